@@ -71,6 +71,14 @@ int digitCount(uint64_t n)
 
 } // namespace
 
+uint64_t powerOfTen(int k)
+{
+    uint64_t p = 1;
+    while (k-- > 0)
+        p *= 10;
+    return p;
+}
+
 std::optional<int> exactMultiplierExponent(long double multiplier)
 {
     for (const ExactMultiplier &m : ExactMultipliers) {

@@ -19,6 +19,9 @@ struct Decimal
     int32_t exponent = 0;
 };
 
+/** 10^k for k from 0 to 19. */
+uint64_t powerOfTen(int k);
+
 /** k when the multiplier is one the colour table gives, 10^k (10^-2 to 10^9); else nothing. */
 std::optional<int> exactMultiplierExponent(long double multiplier);
 

@@ -9,6 +9,8 @@
 namespace tavrel {
 namespace {
 
+// As published: mostly the geometric sequence 10^(i/n) rounded to two (E3-E24) or three digits,
+// but E24 keeps the older 2.7, 3.0, 3.3, 3.6, 3.9, 4.3, 4.7 and 8.2, and E192 has 9.20 for 9.19.
 constexpr std::array<uint16_t, 3> E3Values {
     100,
     220,
@@ -84,14 +86,6 @@ std::optional<Normal> positive(ExactOhms value)
     if (value.significand <= 0)
         return std::nullopt;
     return normal(static_cast<uint64_t>(value.significand), value.exponent);
-}
-
-uint64_t powerOfTen(int k)
-{
-    uint64_t p = 1;
-    while (k-- > 0)
-        p *= 10;
-    return p;
 }
 
 std::strong_ordering compareMagnitudes(Normal a, Normal b)

@@ -48,13 +48,14 @@ std::optional<ESeries> seriesForTolerance(std::string_view toleranceText);
 /**
  * The largest value of the series strictly below value, in any decade, as {mantissa 100-999,
  * exponent}. Nothing for value <= 0: below a positive value there is always one, below zero
- * there is no resistance.
+ * there is no resistance. Nothing either where the neighbour's exponent would leave int32.
  */
 std::optional<ExactOhms> nearestBelow(ESeries, ExactOhms value);
 
 /**
  * The smallest value of the series strictly above value, as {mantissa 100-999, exponent}.
- * Nothing for value <= 0, where the series has no smallest value.
+ * Nothing for value <= 0, where the series has no smallest value, nor where the neighbour's
+ * exponent would leave int32.
  */
 std::optional<ExactOhms> nearestAbove(ESeries, ExactOhms value);
 

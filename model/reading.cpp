@@ -20,14 +20,6 @@ constexpr std::array<Row, 5> FiveBandRows { Row::Digit1, Row::Digit2, Row::Digit
 constexpr std::array<Row, 6> SixBandRows { Row::Digit1,     Row::Digit2,    Row::Digit3,
                                            Row::Multiplier, Row::Tolerance, Row::TempCo };
 
-uint64_t powerOfTen(int k)
-{
-    uint64_t p = 1;
-    while (k-- > 0)
-        p *= 10;
-    return p;
-}
-
 // The words, English then German.
 struct Words
 {
