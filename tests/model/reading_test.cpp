@@ -153,7 +153,8 @@ TEST_P(RangeSweep, EveryBoundIsExact)
     forEachSelection([&](const Selection &s) {
         const std::optional<std::string> text =
             toleranceRangeText(s.state, s.mode, separators.decimal);
-        const std::string_view tolerance = s.mode == ThreeBands ? "20" : s.state.ToleranceText;
+        const std::string_view tolerance =
+            s.mode == ThreeBands ? std::string_view("20") : std::string_view(s.state.ToleranceText);
         const uint64_t n = s.mode <= FourBands
             ? uint64_t(10 * s.state.Digit1 + s.state.Digit2)
             : uint64_t(100 * s.state.Digit1 + 10 * s.state.Digit2 + s.state.Digit3);
