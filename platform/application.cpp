@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/accessibility.h"
 #include "platform/executable.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
@@ -73,6 +74,7 @@ void Application::initialize()
     QApplication::setPalette(pinnedPalette());
     registerDesignFonts();
     QApplication::setFont(designFont(FontFace::Window, 11));
+    installAccessibility();
 }
 
 void Application::setTitle(const QString &title)
