@@ -337,12 +337,12 @@ void StartupTest::windowMenuEntries()
 {
     Window w;
     const QList<QAction *> actions = w.form->systemMenu()->actions();
-    QCOMPARE(actions.size(), 5);
+    QCOMPARE(actions.size(), 7);
     QCOMPARE(withoutMnemonic(actions[0]->text()), QStringLiteral("Minimize"));
     QCOMPARE(withoutMnemonic(actions[1]->text()), QStringLiteral("Close"));
     QVERIFY(actions[2]->isSeparator());
 
-    const unsigned ids[] = { 0xF200, 0xF201, 0xF202 };
+    const unsigned ids[] = { MenuSeparator, MenuAttribution, MenuWebAddress };
     for (int i = 2; i < 5; ++i) {
         const QVariant id = actions[i]->property("tavrelCommandId");
         QVERIFY(id.isValid());
@@ -352,6 +352,11 @@ void StartupTest::windowMenuEntries()
     QVERIFY(actions[3]->text().contains(QLatin1String("the Tavrel developers")));
     QVERIFY(!actions[4]->isSeparator());
     QVERIFY(!actions[4]->text().trimmed().isEmpty());
+
+    // Then, apart, the one entry that does something: copying the reading.
+    QVERIFY(actions[5]->isSeparator());
+    QCOMPARE(withoutMnemonic(actions[6]->text()), QStringLiteral("Copy\tCtrl+C"));
+    QCOMPARE(actions[6]->property("tavrelCommandId").toUInt(), unsigned(MenuCopy));
 }
 
 void StartupTest::addedMenuEntriesChangeNothing()
@@ -373,8 +378,8 @@ void StartupTest::addedMenuEntriesChangeNothing()
     QCoreApplication::processEvents();
 
     QCOMPARE(commands.size(), 2);
-    QCOMPARE(commands[0][0].toUInt(), 0xF201u);
-    QCOMPARE(commands[1][0].toUInt(), 0xF202u);
+    QCOMPARE(commands[0][0].toUInt(), unsigned(MenuAttribution));
+    QCOMPARE(commands[1][0].toUInt(), unsigned(MenuWebAddress));
     QCOMPARE(snapshot(form), before);
     QVERIFY(form->isVisible());
     QVERIFY(!form->isMinimized());
