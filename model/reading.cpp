@@ -103,12 +103,9 @@ std::string valueLine(const ResultTexts &r)
 }
 
 // Which series hold the value and, when the tolerance's series does not, its neighbours there.
-// Says whether the value is in the series its tolerance calls for, when it calls for one.
-std::optional<bool> appendSeriesStatement(std::string &out, ExactOhms value,
-                                          std::string_view toleranceText, const Words &words,
-                                          std::string_view decimalSeparator)
+void appendSeriesStatement(std::string &out, ExactOhms value, std::string_view toleranceText,
+                           const Words &words, std::string_view decimalSeparator)
 {
-    const std::optional<ESeries> wanted = seriesForTolerance(toleranceText);
     bool any = false;
     for (int i = 0; i < ESeriesCount; ++i) {
         const auto series = static_cast<ESeries>(i);
@@ -117,13 +114,14 @@ std::optional<bool> appendSeriesStatement(std::string &out, ExactOhms value,
         out.append(any ? ", " : words.seriesHeld).append(seriesName(series));
         any = true;
     }
+    const std::optional<ESeries> wanted = seriesForTolerance(toleranceText);
     if (!wanted) {
         if (!any)
             out.append(words.noStandardValue);
-        return std::nullopt;
+        return;
     }
     if (holds(*wanted, value))
-        return true;
+        return;
     if (any)
         out.append("; ");
     out.append(words.notA).append(seriesName(*wanted)).append(words.value);
@@ -135,7 +133,27 @@ std::optional<bool> appendSeriesStatement(std::string &out, ExactOhms value,
         out.append(words.and_);
         appendOhms(out, decimalOf(*above), decimalSeparator);
     }
-    return false;
+}
+
+// The series line of a reading, when it has a value above 0 Ω, and whether the value is in
+// the series its tolerance calls for (0 Ω is in none), when it calls for one.
+std::optional<bool> appendSeriesLine(std::vector<std::string> &lines, std::string_view indent,
+                                     const BandState &state, int mode, const Words &words,
+                                     std::string_view decimalSeparator)
+{
+    const std::optional<ExactOhms> value = exactResistance(state, mode);
+    if (!value)
+        return std::nullopt;
+    const std::string_view tolerance = toleranceOf(state, mode);
+    if (value->significand > 0) {
+        std::string line(indent);
+        appendSeriesStatement(line, *value, tolerance, words, decimalSeparator);
+        lines.push_back(std::move(line));
+    }
+    const std::optional<ESeries> wanted = seriesForTolerance(tolerance);
+    if (!wanted)
+        return std::nullopt;
+    return holds(*wanted, *value);
 }
 
 void appendCapitalised(std::string &out, std::string_view word, Language language)
@@ -280,15 +298,8 @@ std::vector<std::string> readingLines(const BandState &state, int bandCountMode,
     if (std::optional<std::string> range = toleranceRangeText(state, mode, decimalSeparator))
         lines.push_back(std::move(*range));
 
-    // 0 Ω and values no colours give are in no series.
-    const std::optional<ExactOhms> value = exactResistance(state, mode);
-    std::optional<bool> inSeries;
-    if (value && value->significand > 0) {
-        std::string series;
-        inSeries = appendSeriesStatement(series, *value, toleranceOf(state, mode), words,
-                                         decimalSeparator);
-        lines.push_back(std::move(series));
-    }
+    const std::optional<bool> inSeries =
+        appendSeriesLine(lines, {}, state, mode, words, decimalSeparator);
 
     const OtherEnd end = readFromOtherEnd(state, mode);
     std::string other(words.otherEnd);
@@ -306,14 +317,8 @@ std::vector<std::string> readingLines(const BandState &state, int bandCountMode,
     other.append(valueLine(EvaluateResult(*end.state, mode, decimalSeparator, thousandsSeparator)));
     lines.push_back(std::move(other));
 
-    const std::optional<ExactOhms> otherValue = exactResistance(*end.state, mode);
-    std::optional<bool> otherInSeries;
-    if (otherValue && otherValue->significand > 0) {
-        std::string series("  ");
-        otherInSeries = appendSeriesStatement(series, *otherValue, toleranceOf(*end.state, mode),
-                                              words, decimalSeparator);
-        lines.push_back(std::move(series));
-    }
+    const std::optional<bool> otherInSeries =
+        appendSeriesLine(lines, "  ", *end.state, mode, words, decimalSeparator);
     if (inSeries && otherInSeries && *inSeries != *otherInSeries)
         lines.emplace_back(*inSeries ? words.likelyAsEntered : words.likelyOtherEnd);
     return lines;
