@@ -345,12 +345,13 @@ void TForm1::describeReading()
     const std::vector<std::string> lines =
         readingLines(m_bandState, RadioGroup1->itemIndex(), language(), m_separators.decimal,
                      m_separators.thousands);
-    QString details;
+    std::string joined;
     for (const std::string &line : lines) {
-        if (!details.isEmpty())
-            details += QLatin1Char('\n');
-        details += fromUtf8(line);
+        if (!joined.empty())
+            joined += '\n';
+        joined += line;
     }
+    const QString details = fromUtf8(joined);
     if (details == m_readingDetails)
         return;
     m_readingDetails = details;
