@@ -89,6 +89,16 @@ private slots:
         expectNamed(s, text);
     }
 
+    // The help button shows only a glyph; screen readers need a word for it.
+    void helpButtonIsNamed()
+    {
+        QAccessibleInterface *accessible =
+            QAccessible::queryAccessibleInterface(m_form->SpeedButton1);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), pick("Help", "Hilfe"));
+        QCOMPARE(accessible->role(), QAccessible::Button);
+    }
+
     // Runs before any click: the start colours, olive where nothing is chosen yet.
     void bandsAtStart()
     {
