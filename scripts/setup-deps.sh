@@ -13,6 +13,7 @@ packages=(
     xvfb xauth x11-utils x11-apps xdotool imagemagick python3 python3-xlib
     locales valgrind
     desktop-file-utils appstream dpkg-dev librsvg2-bin libx11-dev
+    weston qt6-wayland
 )
 
 missing=()
