@@ -3,7 +3,7 @@
 
 Weston runs with a private runtime directory and its debug protocol on; the check reads
 the compositor's own scene graph (weston-debug scene-graph) to see which windows the
-program has mapped and with what titles, exactly as set by xdg_toplevel.set_title. DISPLAY
+program has mapped, with their titles and app id exactly as set by xdg_toplevel. DISPLAY
 is unset and QT_QPA_PLATFORM=wayland, so the program can neither reach an X server nor
 fall back to one.
 
@@ -25,9 +25,12 @@ BIN = xs.bin_dir_from_args()
 SEAT_PLUGIN_DIR = sys.argv[2]
 SOCKET = "tavrel-e2e"
 
-# View 0 (role xdg_toplevel, PID 4711, surface ID 7, top-level window 'Tavrel' of tavrel, 0x...)
+# The desktop entry's name, by which Wayland desktops tell the program's windows.
+APP_ID = "org.example.tavrel"
+
+# View 0 (role xdg_toplevel, PID 4711, surface ID 7, top-level window 'Tavrel' of <app id>, 0x...)
 TOPLEVEL = re.compile(r"role xdg_toplevel, PID (\d+), surface ID \d+, "
-                      r"top-level window '(.*)' of [^,]*, 0x")
+                      r"top-level window '(.*)' of ([^,]*), 0x")
 
 
 class Weston:
@@ -76,13 +79,15 @@ class Weston:
         self.stop()
 
     def toplevels(self, pid):
-        """Titles of the top-level windows pid has mapped, as the compositor holds them."""
+        """(title, app id) of each top-level window pid has mapped, as the compositor
+        holds them."""
         r = subprocess.run(["weston-debug", "scene-graph"], env=self.env,
                            stdin=subprocess.DEVNULL, capture_output=True, text=True,
                            timeout=xs.TIMEOUT)
         if r.returncode != 0:
             raise xs.CheckFailed("weston-debug failed: " + r.stderr.strip())
-        return sorted(title for p, title in TOPLEVEL.findall(r.stdout) if int(p) == pid)
+        return sorted((title, app_id) for p, title, app_id in TOPLEVEL.findall(r.stdout)
+                      if int(p) == pid)
 
 
 class Program:
@@ -122,12 +127,12 @@ class Program:
         deadline = time.monotonic() + xs.TIMEOUT
         while True:
             shown = self.weston.toplevels(self.proc.pid)
-            if shown == sorted(titles):
+            if shown == sorted((title, APP_ID) for title in titles):
                 return
             if self.proc.poll() is not None:
                 raise xs.CheckFailed(f"program ended ({self.proc.returncode}):\n" + self.stderr())
             if time.monotonic() > deadline:
-                raise xs.CheckFailed(f"{what}: the compositor shows {shown}, not {titles}:\n"
+                raise xs.CheckFailed(f"{what}: the compositor shows {shown}, not {titles} of {APP_ID}:\n"
                                      + self.stderr())
             time.sleep(0.1)
 
