@@ -14,6 +14,7 @@ packages=(
     locales valgrind
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     desktop-file-utils appstream dpkg-dev librsvg2-bin libx11-dev
+    weston qt6-wayland
 )
 
 missing=()

@@ -454,6 +454,8 @@ void TForm1::FormCreate(QObject *)
     swatch(Row::Tolerance, Colour::Silver)->setText(silver);
     HelpNotFoundText = german ? QStringLiteral("Hilfedatei nicht gefunden!")
                               : QStringLiteral("Help file not found!");
+    // The button shows only a glyph; screen readers need a word for it.
+    SpeedButton1->setAccessibleName(german ? QStringLiteral("Hilfe") : QStringLiteral("Help"));
     const QString helpName =
         german ? QStringLiteral("tavrel_g.chm") : QStringLiteral("tavrel_e.chm");
     // Never a bare file name: that would read a help file from the working directory.

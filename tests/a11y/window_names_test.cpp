@@ -95,6 +95,26 @@ private slots:
         expectNamed(s, text);
     }
 
+    // The help button shows only a glyph; screen readers need a word for it.
+    void helpButtonIsNamed()
+    {
+        QAccessibleInterface *accessible =
+            QAccessible::queryAccessibleInterface(m_form->SpeedButton1);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), pick("Help", "Hilfe"));
+        QCOMPARE(accessible->role(), QAccessible::Button);
+    }
+
+    // Screen readers name the application by Qt's display name; the window titles carry
+    // nothing of it (the end-to-end checks read them).
+    void applicationIsNamed()
+    {
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Tavrel"));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(qApp);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Tavrel"));
+    }
+
     // Runs before any click: the start colours, olive where nothing is chosen yet.
     void bandsAtStart()
     {

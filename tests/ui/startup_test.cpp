@@ -171,6 +171,7 @@ void StartupTest::language_data()
     QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << unset << unset << true << "07";
     QTest::newRow("de_CH") << QByteArray("de_CH.UTF-8") << unset << unset << true << "07";
     QTest::newRow("de_AT by LANG") << unset << unset << QByteArray("de_AT.UTF-8") << true << "07";
+    QTest::newRow("german alias") << QByteArray("german") << unset << unset << true << "07";
     QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << unset << unset << false << "09";
     QTest::newRow("fr_FR") << QByteArray("fr_FR.UTF-8") << unset << unset << false << "0C";
     QTest::newRow("C") << QByteArray("C") << unset << unset << false << "09";
@@ -234,6 +235,10 @@ void StartupTest::langIdFromLocaleName_data()
     QTest::newRow("de_IT@euro") << QByteArray("de_IT@euro") << 0x07 << -1;
     QTest::newRow("de_DE.ISO-8859-15@euro") << QByteArray("de_DE.ISO-8859-15@euro") << 0x07 << -1;
     QTest::newRow("de@euro") << QByteArray("de@euro") << 0x07 << -1;
+    // glibc's aliases for de_DE (locale.alias), which it matches regardless of case.
+    QTest::newRow("german") << QByteArray("german") << 0x07 << 0x0407;
+    QTest::newRow("deutsch") << QByteArray("deutsch") << 0x07 << 0x0407;
+    QTest::newRow("German") << QByteArray("German") << 0x07 << 0x0407;
     QTest::newRow("en_US.UTF-8") << QByteArray("en_US.UTF-8") << 0x09 << 0x0409;
     QTest::newRow("en_GB") << QByteArray("en_GB") << 0x09 << 0x0809;
     QTest::newRow("fr_FR.UTF-8") << QByteArray("fr_FR.UTF-8") << 0x0C << 0x040C;
