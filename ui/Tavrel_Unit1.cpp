@@ -5,6 +5,7 @@
 #include "platform/executable.h"
 #include "platform/fonts.h"
 #include "platform/images.h"
+#include "ui/value_entry_field.h"
 
 #include <QFile>
 #include <QIcon>
@@ -426,6 +427,8 @@ void TForm1::FormCreate(QObject *)
         }
         describeBand(Row(r));
     }
+
+    new ValueEntryField(this, language());
 }
 
 void TForm1::FormClose(QObject *)
