@@ -64,7 +64,7 @@ ValueEntryField::ValueEntryField(TForm1 *form, Language language)
 
 void ValueEntryField::open(const QString &typed)
 {
-    if (!m_edit->isVisible())
+    if (!m_edit->isVisible() && m_form->focusWidget() != m_edit)
         m_returnFocus = m_form->focusWidget();
     m_edit->setText(typed);
     m_edit->setAccessibleDescription({});
@@ -93,8 +93,11 @@ void ValueEntryField::close()
         return;
     const bool hadFocus = m_edit->hasFocus();
     m_edit->hide();
-    if (hadFocus && m_returnFocus)
-        m_returnFocus->setFocus(Qt::OtherFocusReason);
+    // Without a control to go back to, the window itself takes the keys, never the hidden field.
+    if (hadFocus) {
+        QWidget *next = m_returnFocus ? m_returnFocus.data() : m_form;
+        next->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void ValueEntryField::step(int direction)
@@ -145,7 +148,7 @@ bool ValueEntryField::overSteppingArea(const QWidget *widget) const
 
 bool ValueEntryField::keyPressed(QWidget *target, const QKeyEvent *event)
 {
-    if (target == m_edit) {
+    if (target == m_edit && m_edit->isVisible()) {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             apply();
             return true;

@@ -95,6 +95,7 @@ private slots:
     void stepping_data();
     void stepping();
     void otherKeysKeepTheirMeaning();
+    void keysReachTheWindowAfterEnterWithoutFocusedControl();
     void fieldIsNamed();
 
 private:
@@ -355,6 +356,20 @@ void ValueEntryTest::otherKeysKeepTheirMeaning()
     QVERIFY(field()->hasFocus());
     press(form(), Qt::Key_Escape);
     QCOMPARE(form()->focusWidget(), focus);
+}
+
+// As on a bare X server without a window manager: no control has the focus and Qt does not
+// count the window as active. The closed field must not keep swallowing the keys.
+void ValueEntryTest::keysReachTheWindowAfterEnterWithoutFocusedControl()
+{
+    if (QWidget *w = form()->focusWidget())
+        w->clearFocus();
+    QApplication::setActiveWindow(nullptr);
+    type(form(), QStringLiteral("4k7"));
+    press(form(), Qt::Key_Return);
+    type(form(), QStringLiteral("+"));
+    QCOMPARE(form()->Label_R->text() + form()->Label_ME->text(), QStringLiteral("5.1k"));
+    QVERIFY(!field()->hasFocus());
 }
 
 void ValueEntryTest::fieldIsNamed()
