@@ -6,6 +6,7 @@
 #include "platform/executable.h"
 #include "platform/fonts.h"
 #include "platform/images.h"
+#include "ui/value_entry_field.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -482,6 +483,8 @@ void TForm1::FormCreate(QObject *)
     platform::appendMenu(systemMenu(), platform::MF_STRING, MenuCopy,
                          german ? QStringLiteral("&Kopieren\tStrg+C")
                                 : QStringLiteral("&Copy\tCtrl+C"));
+
+    new ValueEntryField(this, language());
 }
 
 void TForm1::FormClose(QObject *)
