@@ -185,7 +185,8 @@ TEST(ChmArchive, SurvivesDamagedFiles)
 }
 
 // The help files the build makes: their contents must reach the four topics the program
-// asks for, and the two reached only by browsing, in both languages.
+// asks for, and the two reached only by browsing, in both languages; every topic takes its
+// look from the one style sheet, which the build copies into each file.
 TEST(ChmArchive, RealHelpFiles)
 {
     for (const char *name : { "tavrel_e.chm", "tavrel_g.chm" }) {
@@ -208,7 +209,13 @@ TEST(ChmArchive, RealHelpFiles)
             const auto page = archive->read(topic);
             ASSERT_TRUE(page) << topic;
             EXPECT_GT(page->size(), 200u) << topic;
+            EXPECT_NE(page->find("<link rel=\"stylesheet\" type=\"text/css\" href=\"tavrel.css\">"),
+                      std::string::npos)
+                << topic;
         }
+        const auto sheet = archive->read("/tavrel.css");
+        ASSERT_TRUE(sheet);
+        EXPECT_NE(sheet->find("h1 {"), std::string::npos);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -363,11 +364,19 @@ void HtmlHelpModuleTest::realHelpFiles()
             topics << local.section(QLatin1Char('#'), 0, 0)
                           .remove(QRegularExpression(QStringLiteral("^/")));
     }
-    for (const char *topic :
-         { "intro.htm", "farbtabelle.htm", "farbbaender.htm", "6bandCode.htm" }) {
+    for (const char *topic : { "intro.htm", "farbtabelle.htm", "farbbaender.htm", "6bandCode.htm",
+                               "ablesen.htm", "tastatur.htm" }) {
         QVERIFY2(topics.contains(QLatin1String(topic)), topic);
         QCOMPARE(call(address + "::/" + topic, HH_DISPLAY_TOPIC), handle);
         QVERIFY2(shownText(handle).trimmed().size() > 100, topic);
+        // The topics' look is in a style sheet of their own inside the file: the heading's
+        // colour shows it was found there and applied.
+        const QTextDocument *document = browserOf(handle)->document();
+        QTextBlock heading = document->begin();
+        while (heading.isValid() && heading.blockFormat().headingLevel() != 1)
+            heading = heading.next();
+        QVERIFY2(heading.isValid(), topic);
+        QCOMPARE(heading.begin().fragment().charFormat().foreground().color(), QColor(0x80, 0, 0));
     }
 }
 
