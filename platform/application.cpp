@@ -1,6 +1,5 @@
 #include "platform/application.h"
 
-#include "platform/executable.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 
@@ -98,11 +97,6 @@ void Application::messageBox(const QString &text, const QString &caption)
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, m_mainForm);
     box.setTextFormat(Qt::PlainText);
     box.exec();
-}
-
-QString Application::exeName()
-{
-    return executablePath();
 }
 
 HelpWindow Application::handle() const

@@ -56,9 +56,6 @@ public:
     void messageBox(const QString &text, const QString &caption);
     void setMessageBoxHook(MessageBoxHook hook) { m_messageBoxHook = std::move(hook); }
 
-    /** The running executable's absolute path, or empty when it cannot be told. */
-    static QString exeName();
-
     /** The window that owns help windows. */
     HelpWindow handle() const;
 

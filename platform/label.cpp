@@ -29,12 +29,6 @@ void Label::setText(const QString &text)
     update();
 }
 
-void Label::setTextColor(QColor color)
-{
-    m_textColor = color;
-    update();
-}
-
 QSize Label::textSize() const
 {
     // An empty text is measured as one blank, so the label keeps a place to grow from.

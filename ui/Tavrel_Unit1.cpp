@@ -60,6 +60,37 @@ struct NamedHandler
 constexpr NamedHandler SwatchHandlers[] = { TAVREL_SWATCHES(TAVREL_NAMED_HANDLER) };
 #undef TAVREL_NAMED_HANDLER
 
+constexpr bool namesSwatch(std::string_view name, Row row, const ColourInfo &colour)
+{
+    constexpr std::string_view prefix = "Label";
+    if (!name.starts_with(prefix) || name.size() < prefix.size() + 3)
+        return false;
+    name.remove_prefix(prefix.size());
+    if (name[0] != char('0' + int(row)) || name[1] != '_')
+        return false;
+    name.remove_prefix(2);
+    return colour.digit >= 0 ? name.size() == 1 && name[0] == char('0' + colour.digit)
+                             : name == colour.name;
+}
+
+constexpr bool everySwatchHasAHandler()
+{
+    for (int r = 1; r <= RowCount; ++r) {
+        for (const ColourInfo &colour : Palette) {
+            if (!offers(Row(r), colour.colour))
+                continue;
+            bool found = false;
+            for (const NamedHandler &h : SwatchHandlers)
+                found = found || namesSwatch(h.name, Row(r), colour);
+            if (!found)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(everySwatchHasAHandler(),
+              "a swatch the colour tables offer has no handler in TAVREL_SWATCHES");
+
 SwatchHandler handlerFor(const QString &name)
 {
     const QByteArray latin = name.toLatin1();
@@ -71,7 +102,7 @@ SwatchHandler handlerFor(const QString &name)
     return nullptr;
 }
 
-QString fromUtf8(const std::string &s)
+QString fromUtf8(std::string_view s)
 {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
@@ -229,15 +260,14 @@ void TForm1::createSwatches()
                 d.textColor = colour.caption == CaptionColour::White ? Qt::white : Qt::black;
             } else {
                 d.geometry = { colour.colour == Colour::Silver ? 120 : 150, 0, 30, 13 };
-                d.text = colour.colour == Colour::Silver ? QStringLiteral(" silber ")
-                                                         : QStringLiteral(" gold ");
+                // As designed, in German; FormCreate puts silver in the user's language.
+                d.text = QLatin1Char(' ') + fromUtf8(colourName(colour.colour, Language::German)) +
+                    QLatin1Char(' ');
             }
             auto *label = new Label(rows[size_t(r - 1)], d);
             m_swatches[size_t(r - 1)][size_t(colour.colour)] = label;
 
             const SwatchHandler handler = handlerFor(d.name);
-            if (!handler)
-                qFatal("no click handler for swatch %s", qPrintable(d.name));
             connect(label, &Label::clicked, this,
                     [this, handler, label] { (this->*handler)(label); });
         }
@@ -266,6 +296,7 @@ void TForm1::selectSwatch(Row row, Colour colour, QObject *Sender)
     Ergebnis(Sender);
 }
 
+// The one rule for the window's language: German for a German user, else English.
 Language TForm1::language() const
 {
     return LangCode == QLatin1String("07") ? Language::German : Language::English;
@@ -387,10 +418,10 @@ void TForm1::FormCreate(QObject *)
     SaveSlotPositions();
     Label_Ohm->move(m_slots.LeftME, Label_Ohm->y());
 
-    platform::appendMenu(systemMenu(), platform::MF_SEPARATOR, 0xF200);
-    platform::appendMenu(systemMenu(), platform::MF_STRING, 0xF201,
+    platform::appendMenu(systemMenu(), platform::MF_SEPARATOR, MenuSeparatorId);
+    platform::appendMenu(systemMenu(), platform::MF_STRING, MenuLicenceId,
                          QStringLiteral("Free software (GPL), 2026 the Tavrel developers"));
-    platform::appendMenu(systemMenu(), platform::MF_STRING, 0xF202,
+    platform::appendMenu(systemMenu(), platform::MF_STRING, MenuHomepageId,
                          QStringLiteral("https://tavrel.example.org"));
 
     RadioGroup1->setItemIndex(FourBands);
@@ -400,14 +431,14 @@ void TForm1::FormCreate(QObject *)
                    .arg(platform::userDefaultLangId(), 4, 16, QLatin1Char('0'))
                    .toUpper()
                    .right(2);
-    const bool german = LangCode == QLatin1String("07");
-    const QString silver = german ? QStringLiteral("silber") : QStringLiteral("silver");
+    const Language lang = language();
+    const QString silver = fromUtf8(colourName(Colour::Silver, lang));
     swatch(Row::Multiplier, Colour::Silver)->setText(silver);
     swatch(Row::Tolerance, Colour::Silver)->setText(silver);
-    HelpNotFoundText = german ? QStringLiteral("Hilfedatei nicht gefunden!")
-                              : QStringLiteral("Help file not found!");
+    HelpNotFoundText = lang == Language::German ? QStringLiteral("Hilfedatei nicht gefunden!")
+                                                : QStringLiteral("Help file not found!");
     const QString helpName =
-        german ? QStringLiteral("tavrel_g.chm") : QStringLiteral("tavrel_e.chm");
+        lang == Language::German ? QStringLiteral("tavrel_g.chm") : QStringLiteral("tavrel_e.chm");
     // Never a bare file name: that would read a help file from the working directory.
     const QString dir = platform::executableDir();
     auto *app = platform::Application::instance();

@@ -44,6 +44,13 @@ struct SlotPositions
 inline constexpr std::array<const char *, 5> HelpTopics { "", "intro.htm", "farbtabelle.htm",
                                                           "farbbaender.htm", "6bandCode.htm" };
 
+/** Command ids of the entries FormCreate adds to the window menu. */
+enum WindowMenuId : unsigned {
+    MenuSeparatorId = 0xF200,
+    MenuLicenceId = 0xF201,
+    MenuHomepageId = 0xF202,
+};
+
 class TForm1 : public platform::Form
 {
     Q_OBJECT

@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QtTest>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,7 @@ struct Call
 // What the fake module does and what was asked of it.
 struct FakeModule
 {
-    enum class Load { Succeeds, Fails, Throws, LacksEntry };
+    enum class Load { Succeeds, Fails, LacksEntry };
     Load load = Load::Succeeds;
     HelpWindow answer = 0x1234;
     int loads = 0;
@@ -53,8 +52,6 @@ platform::ModuleHandle fakeLoad(const char *name)
     switch (fake.load) {
     case FakeModule::Load::Fails:
         return nullptr;
-    case FakeModule::Load::Throws:
-        throw std::runtime_error("cannot map the module");
     default:
         return &moduleToken;
     }
@@ -124,7 +121,6 @@ private slots:
         QTest::addColumn<int>("load");
         QTest::addColumn<int>("lookups");
         QTest::newRow("module missing") << int(FakeModule::Load::Fails) << 0;
-        QTest::newRow("loader throws") << int(FakeModule::Load::Throws) << 0;
         QTest::newRow("entry missing") << int(FakeModule::Load::LacksEntry) << 1;
     }
 

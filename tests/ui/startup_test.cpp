@@ -342,7 +342,7 @@ void StartupTest::windowMenuEntries()
     QCOMPARE(withoutMnemonic(actions[1]->text()), QStringLiteral("Close"));
     QVERIFY(actions[2]->isSeparator());
 
-    const unsigned ids[] = { 0xF200, 0xF201, 0xF202 };
+    const unsigned ids[] = { MenuSeparatorId, MenuLicenceId, MenuHomepageId };
     for (int i = 2; i < 5; ++i) {
         const QVariant id = actions[i]->property("tavrelCommandId");
         QVERIFY(id.isValid());
@@ -373,8 +373,8 @@ void StartupTest::addedMenuEntriesChangeNothing()
     QCoreApplication::processEvents();
 
     QCOMPARE(commands.size(), 2);
-    QCOMPARE(commands[0][0].toUInt(), 0xF201u);
-    QCOMPARE(commands[1][0].toUInt(), 0xF202u);
+    QCOMPARE(commands[0][0].toUInt(), unsigned(MenuLicenceId));
+    QCOMPARE(commands[1][0].toUInt(), unsigned(MenuHomepageId));
     QCOMPARE(snapshot(form), before);
     QVERIFY(form->isVisible());
     QVERIFY(!form->isMinimized());
@@ -404,11 +404,11 @@ void StartupTest::windowMenuOpens()
     QVERIFY(QTest::qWaitForWindowActive(form));
 
     // The menu runs modally; look at it from inside and close it.
-    QWidget *seen = nullptr;
+    QWidgetList seen;
     QTimer probe;
     connect(&probe, &QTimer::timeout, this, [&] {
         if (QWidget *popup = QApplication::activePopupWidget()) {
-            seen = popup;
+            seen << popup;
             popup->close();
         }
     });
@@ -426,9 +426,16 @@ void StartupTest::windowMenuOpens()
     } else {
         QTest::keyClick(window, Qt::Key_Menu);
     }
-    QTest::qWait(50);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), opens ? 1 : 0, 5000);
+    // Shift+F10 once more marks the end: a menu the input above opened, however late, comes
+    // before the marker's.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), opens ? 2 : 1, 5000);
     probe.stop();
-    QCOMPARE(seen, opens ? static_cast<QWidget *>(form->systemMenu()) : nullptr);
+    for (QWidget *popup : seen)
+        QCOMPARE(popup, static_cast<QWidget *>(form->systemMenu()));
 }
 
 QTEST_MAIN(StartupTest)
