@@ -99,9 +99,9 @@ void Application::messageBox(const QString &text, const QString &caption)
     box.exec();
 }
 
-HelpWindow Application::handle() const
+std::uintptr_t Application::handle() const
 {
-    return reinterpret_cast<HelpWindow>(static_cast<QWidget *>(m_mainForm));
+    return reinterpret_cast<std::uintptr_t>(static_cast<QWidget *>(m_mainForm));
 }
 
 void Application::adoptMainForm(Form *form)

@@ -234,7 +234,7 @@ void TForm1::createControls()
                     Label::Size::Auto, QStringLiteral(" ppm/K"));
 
     SpeedButton1 = new SpeedButton(this, QStringLiteral("SpeedButton1"), { 43, 208, 25, 25 },
-                                   QStringLiteral(":/tavrel/help_glyph.xpm"));
+                                   QStringLiteral(":/tavrel/help_glyph.xpm"), olive);
     connect(SpeedButton1, &SpeedButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
 }
 
