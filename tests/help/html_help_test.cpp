@@ -3,9 +3,8 @@
 // user sees the failure box.
 
 #include "help/HtmlHlp.h"
-#include "platform/application.h"
 #include "platform/dynamic_library.h"
-#include "ui/Tavrel_Unit1.h"
+#include "window_fixture.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -206,12 +205,13 @@ private slots:
         QFETCH(QString, topic);
         QFETCH(bool, box);
 
-        platform::Application app;
+        test::Window w;
+        platform::Application &app = w.app;
         std::vector<Box> boxes;
         app.setMessageBoxHook([&](const QString &text, const QString &caption) {
             boxes.push_back({ text, caption });
         });
-        auto *form = app.createForm<TForm1>();
+        TForm1 *form = w.form;
         fake.answer = viewerShows ? 0x1234 : 0;
         const QString helpFile = app.helpFile();
         QCOMPARE(helpFile, QCoreApplication::applicationDirPath() + "/tavrel_e.chm");
@@ -238,9 +238,9 @@ private slots:
 
     void helpButtonAndF1ReachTheHandler()
     {
-        platform::Application app;
-        app.setMessageBoxHook([](const QString &, const QString &) {});
-        auto *form = app.createForm<TForm1>();
+        test::Window w;
+        w.app.setMessageBoxHook([](const QString &, const QString &) {});
+        TForm1 *form = w.form;
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
 
@@ -257,15 +257,15 @@ private slots:
     {
         std::vector<Box> boxes;
         {
-            platform::Application app;
-            app.setMessageBoxHook([&](const QString &text, const QString &caption) {
+            test::Window w;
+            w.app.setMessageBoxHook([&](const QString &text, const QString &caption) {
                 boxes.push_back({ text, caption });
             });
-            auto *form = app.createForm<TForm1>();
+            TForm1 *form = w.form;
             form->show();
             QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
             QTimer::singleShot(0, form, &QWidget::close);
-            QCOMPARE(app.run(), 0);
+            QCOMPARE(w.app.run(), 0);
         }
         QCOMPARE(int(fake.calls.size()), 2);
         QCOMPARE(fake.calls[1].command, uint32_t(HH_CLOSE_ALL));
