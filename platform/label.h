@@ -42,6 +42,11 @@ public:
     QColor textColor() const { return m_textColor; }
     bool autoSize() const { return m_size == Size::Auto; }
 
+    /** Whether anything reacts to clicks; only then do assistive tools get a press action. */
+    bool pressable() const;
+    /** A click as assistive tools make it. */
+    void press() { emit clicked(); }
+
 signals:
     void clicked();
 

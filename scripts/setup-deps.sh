@@ -12,7 +12,9 @@ packages=(
     fonts-wine fonts-dejavu-core
     xvfb xauth x11-utils x11-apps xdotool imagemagick python3 python3-xlib
     locales valgrind
+    dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     desktop-file-utils appstream dpkg-dev librsvg2-bin libx11-dev
+    weston qt6-wayland
 )
 
 missing=()
