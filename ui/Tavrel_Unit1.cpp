@@ -6,6 +6,7 @@
 #include "platform/executable.h"
 #include "platform/fonts.h"
 #include "platform/images.h"
+#include "ui/value_entry_field.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -512,7 +513,9 @@ void TForm1::FormCreate(QObject *)
     describeReading();
     systemMenu()->addSeparator();
     platform::appendMenu(systemMenu(), platform::MF_STRING, MenuCopy,
-                         text("&Copy\tCtrl+C", "&Kopieren\tStrg+C"));
+                         text("&Copy	Ctrl+C", "&Kopieren	Strg+C"));
+
+    new ValueEntryField(this, language());
 }
 
 void TForm1::FormClose(QObject *)

@@ -84,7 +84,7 @@ def body(workdir, out):
 
     def tavrel_app():
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "tavrel":
+            if app is not None and app.name == "Tavrel":
                 return app
         return None
 
