@@ -29,6 +29,13 @@ struct Window
         app.setTitle(QStringLiteral("Tavrel"));
         form = app.createForm<TForm1>();
     }
+
+    /** Shows the window and waits until it is on screen; false if it never gets there. */
+    bool show()
+    {
+        form->show();
+        return QTest::qWaitForWindowExposed(form);
+    }
 };
 
 /** A left click in the middle of a control, as the user makes it. */

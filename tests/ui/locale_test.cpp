@@ -127,8 +127,7 @@ void LocaleTest::initTestCase()
 void LocaleTest::init()
 {
     m_window = std::make_unique<Window>();
-    m_window->form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window->form));
+    QVERIFY(m_window->show());
 }
 
 void LocaleTest::cleanup()

@@ -64,8 +64,7 @@ void SelectionTest::initTestCase()
 void SelectionTest::init()
 {
     m_window = std::make_unique<Window>();
-    m_window->form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window->form));
+    QVERIFY(m_window->show());
 }
 
 void SelectionTest::cleanup()

@@ -303,8 +303,7 @@ void StartupTest::closingWithoutHelpLoadsNothing()
 {
     {
         Window w;
-        w.form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.form));
+        QVERIFY(w.show());
         QVERIFY(w.form->close());
         QVERIFY(!w.form->isVisible());
         QCOMPARE(s_loads, 0);
@@ -315,8 +314,7 @@ void StartupTest::closingWithoutHelpLoadsNothing()
     Window w;
     QStringList captions;
     w.app.setMessageBoxHook([&](const QString &, const QString &caption) { captions << caption; });
-    w.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.form));
+    QVERIFY(w.show());
     click(w.form->SpeedButton1);
     QCOMPARE(s_loads, 1);
     QVERIFY(HtmlHelpTried);
