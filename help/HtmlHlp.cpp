@@ -1,7 +1,5 @@
 #include "help/HtmlHlp.h"
 
-#include <exception>
-
 namespace tavrel {
 
 std::string HelpLibraryName = "HHCTRL.OCX";
@@ -27,14 +25,10 @@ void LoadHtmlHelp()
     if (HtmlHelpTried)
         return;
     HtmlHelpTried = true;
-    try {
-        HtmlHelpLibrary = s_api->loadLibrary(HelpLibraryName.c_str());
-        if (HtmlHelpLibrary) {
-            HtmlHelpEntry = reinterpret_cast<HtmlHelpFunction>(
-                s_api->getProcAddress(HtmlHelpLibrary, HtmlHelpEntryName));
-        }
-    } catch (const std::exception &) {
-        HtmlHelpEntry = nullptr;
+    HtmlHelpLibrary = s_api->loadLibrary(HelpLibraryName.c_str());
+    if (HtmlHelpLibrary) {
+        HtmlHelpEntry = reinterpret_cast<HtmlHelpFunction>(
+            s_api->getProcAddress(HtmlHelpLibrary, HtmlHelpEntryName));
     }
 }
 

@@ -5,7 +5,7 @@
 // windows before help was ever used loads nothing. The module is freed at the end
 // of the run.
 
-#include "helpviewer/html_help_api.h"
+#include "helpapi/html_help_api.h"
 #include "platform/dynamic_library.h"
 
 #include <string>

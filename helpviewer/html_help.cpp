@@ -1,6 +1,6 @@
 // The module's one export, standing in for the HTML Help control's HtmlHelpA.
 
-#include "helpviewer/html_help_api.h"
+#include "helpapi/html_help_api.h"
 #include "helpviewer/viewer_window.h"
 
 #include <QApplication>

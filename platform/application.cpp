@@ -1,7 +1,6 @@
 #include "platform/application.h"
 
 #include "platform/accessibility.h"
-#include "platform/executable.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 
@@ -105,14 +104,9 @@ void Application::messageBox(const QString &text, const QString &caption)
     box.exec();
 }
 
-QString Application::exeName()
+std::uintptr_t Application::handle() const
 {
-    return executablePath();
-}
-
-HelpWindow Application::handle() const
-{
-    return reinterpret_cast<HelpWindow>(static_cast<QWidget *>(m_mainForm));
+    return reinterpret_cast<std::uintptr_t>(static_cast<QWidget *>(m_mainForm));
 }
 
 void Application::adoptMainForm(Form *form)

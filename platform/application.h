@@ -1,7 +1,5 @@
 #pragma once
 
-#include "helpviewer/html_help_api.h"
-
 #include <QObject>
 #include <QString>
 
@@ -56,11 +54,8 @@ public:
     void messageBox(const QString &text, const QString &caption);
     void setMessageBoxHook(MessageBoxHook hook) { m_messageBoxHook = std::move(hook); }
 
-    /** The running executable's absolute path, or empty when it cannot be told. */
-    static QString exeName();
-
-    /** The window that owns help windows. */
-    HelpWindow handle() const;
+    /** The main form as the help viewer takes its owner: a QWidget pointer, or 0. */
+    std::uintptr_t handle() const;
 
     /** Creates the main form and runs its OnCreate handler. */
     template<class F> F *createForm()

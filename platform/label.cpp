@@ -41,12 +41,6 @@ bool Label::pressable() const
     return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked));
 }
 
-void Label::setTextColor(QColor color)
-{
-    m_textColor = color;
-    update();
-}
-
 QSize Label::textSize() const
 {
     // An empty text is measured as one blank, so the label keeps a place to grow from.

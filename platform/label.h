@@ -40,7 +40,6 @@ public:
     Qt::Alignment alignment() const { return m_alignment; }
     QColor background() const { return m_background; }
     QColor textColor() const { return m_textColor; }
-    void setTextColor(QColor color);
     bool autoSize() const { return m_size == Size::Auto; }
 
     /** Whether anything reacts to clicks; only then do assistive tools get a press action. */

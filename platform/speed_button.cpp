@@ -1,6 +1,5 @@
 #include "platform/speed_button.h"
 
-#include "model/colour_table.h"
 #include "platform/images.h"
 
 #include <QBitmap>
@@ -10,10 +9,9 @@
 
 namespace tavrel::platform {
 
-QIcon glyphIcon(const QString &glyphPath)
+QIcon glyphIcon(const QString &glyphPath, QColor transparent)
 {
     QIcon icon;
-    const QColor olive(Olive.r, Olive.g, Olive.b);
     // The sheet and, for 2x screens, its @2x variant with twice the pixels: QIcon
     // picks by device pixels, so each screen gets an image drawn for it, not a scaled one.
     for (const QString &path : { glyphPath, atScaleVariant(glyphPath, 2) }) {
@@ -23,7 +21,7 @@ QIcon glyphIcon(const QString &glyphPath)
         const int side = sheet.height();
         auto cut = [&](int index) {
             QPixmap image = QPixmap::fromImage(sheet.copy(index * side, 0, side, side));
-            image.setMask(image.createMaskFromColor(olive, Qt::MaskInColor));
+            image.setMask(image.createMaskFromColor(transparent, Qt::MaskInColor));
             return image;
         };
         icon.addPixmap(cut(0), QIcon::Normal);
@@ -34,7 +32,7 @@ QIcon glyphIcon(const QString &glyphPath)
 }
 
 SpeedButton::SpeedButton(QWidget *parent, const QString &name, QRect geometry,
-                         const QString &glyphPath)
+                         const QString &glyphPath, QColor transparent)
     : QToolButton(parent)
 {
     setObjectName(name);
@@ -42,7 +40,7 @@ SpeedButton::SpeedButton(QWidget *parent, const QString &name, QRect geometry,
     setFocusPolicy(Qt::NoFocus);
     setAutoRaise(false);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
-    const QIcon icon = glyphIcon(glyphPath);
+    const QIcon icon = glyphIcon(glyphPath, transparent);
     setIcon(icon);
     setIconSize({ 16, 16 });
 }

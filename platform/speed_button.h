@@ -7,16 +7,17 @@ namespace tavrel::platform {
 /**
  * A button that never takes keyboard focus, showing a glyph cut from one bitmap:
  * the left half is the normal image, the right half the disabled one. The bitmap's
- * olive background is transparent.
+ * background colour, given as transparent, is left out.
  */
 class SpeedButton : public QToolButton
 {
     Q_OBJECT
 public:
-    SpeedButton(QWidget *parent, const QString &name, QRect geometry, const QString &glyphPath);
+    SpeedButton(QWidget *parent, const QString &name, QRect geometry, const QString &glyphPath,
+                QColor transparent);
 };
 
 /** Splits a two-image glyph bitmap into an icon with a normal and a disabled image. */
-QIcon glyphIcon(const QString &glyphPath);
+QIcon glyphIcon(const QString &glyphPath, QColor transparent);
 
 } // namespace tavrel::platform

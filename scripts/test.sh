@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format, builds Tavrel and runs the whole test suite:
+#  - model: the model library, its tests and benchmarks without Qt (TAVREL_GUI=OFF), so
+#    nothing of it comes to need the window;
 #  - dev: unit and widget tests, the fixed-seed monkey, the locale table and the
 #    real-window checks under Xvfb (ctest labels: monkey, locale, e2e);
 #  - fuzz: a bounded run of the .chm fuzzers (TAVREL_FUZZ_SECONDS, default 60);
@@ -21,6 +23,7 @@ run_preset() {
     ctest --preset "$preset" -j "$jobs"
 }
 
+run_preset model
 run_preset dev
 bash scripts/fuzz.sh "${TAVREL_FUZZ_SECONDS:-60}"
 run_preset asan

@@ -67,6 +67,37 @@ struct NamedHandler
 constexpr NamedHandler SwatchHandlers[] = { TAVREL_SWATCHES(TAVREL_NAMED_HANDLER) };
 #undef TAVREL_NAMED_HANDLER
 
+constexpr bool namesSwatch(std::string_view name, Row row, const ColourInfo &colour)
+{
+    constexpr std::string_view prefix = "Label";
+    if (!name.starts_with(prefix) || name.size() < prefix.size() + 3)
+        return false;
+    name.remove_prefix(prefix.size());
+    if (name[0] != char('0' + int(row)) || name[1] != '_')
+        return false;
+    name.remove_prefix(2);
+    return colour.digit >= 0 ? name.size() == 1 && name[0] == char('0' + colour.digit)
+                             : name == colour.name;
+}
+
+constexpr bool everySwatchHasAHandler()
+{
+    for (int r = 1; r <= RowCount; ++r) {
+        for (const ColourInfo &colour : Palette) {
+            if (!offers(Row(r), colour.colour))
+                continue;
+            bool found = false;
+            for (const NamedHandler &h : SwatchHandlers)
+                found = found || namesSwatch(h.name, Row(r), colour);
+            if (!found)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(everySwatchHasAHandler(),
+              "a swatch the colour tables offer has no handler in TAVREL_SWATCHES");
+
 SwatchHandler handlerFor(const QString &name)
 {
     const QByteArray latin = name.toLatin1();
@@ -78,7 +109,7 @@ SwatchHandler handlerFor(const QString &name)
     return nullptr;
 }
 
-QString fromUtf8(const std::string &s)
+QString fromUtf8(std::string_view s)
 {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
@@ -216,7 +247,7 @@ void TForm1::createControls()
                     Label::Size::Auto, QStringLiteral(" ppm/K"));
 
     SpeedButton1 = new SpeedButton(this, QStringLiteral("SpeedButton1"), { 43, 208, 25, 25 },
-                                   QStringLiteral(":/tavrel/help_glyph.xpm"));
+                                   QStringLiteral(":/tavrel/help_glyph.xpm"), olive);
     connect(SpeedButton1, &SpeedButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
 
     // Ctrl+C anywhere in the window; a control that copies for itself (a text field) keeps it.
@@ -251,15 +282,14 @@ void TForm1::createSwatches()
                 d.textColor = colour.caption == CaptionColour::White ? Qt::white : Qt::black;
             } else {
                 d.geometry = { colour.colour == Colour::Silver ? 120 : 150, 0, 30, 13 };
-                d.text = colour.colour == Colour::Silver ? QStringLiteral(" silber ")
-                                                         : QStringLiteral(" gold ");
+                // As designed, in German; FormCreate puts silver in the user's language.
+                d.text = QLatin1Char(' ') + fromUtf8(colourName(colour.colour, Language::German)) +
+                    QLatin1Char(' ');
             }
             auto *label = new Label(rows[size_t(r - 1)], d);
             m_swatches[size_t(r - 1)][size_t(colour.colour)] = label;
 
             const SwatchHandler handler = handlerFor(d.name);
-            if (!handler)
-                qFatal("no click handler for swatch %s", qPrintable(d.name));
             connect(label, &Label::clicked, this,
                     [this, handler, label] { (this->*handler)(label); });
         }
@@ -288,6 +318,7 @@ void TForm1::selectSwatch(Row row, Colour colour, QObject *Sender)
     Ergebnis(Sender);
 }
 
+// The one rule for the window's language: German for a German user, else English.
 Language TForm1::language() const
 {
     return LangCode == QLatin1String("07") ? Language::German : Language::English;
@@ -449,16 +480,17 @@ void TForm1::FormCreate(QObject *)
                    .arg(platform::userDefaultLangId(), 4, 16, QLatin1Char('0'))
                    .toUpper()
                    .right(2);
-    const bool german = LangCode == QLatin1String("07");
-    const QString silver = german ? QStringLiteral("silber") : QStringLiteral("silver");
+    // The window's own words, English or German by the one rule in language().
+    const auto text = [lang = language()](const char *english, const char *german) {
+        return QString::fromUtf8(lang == Language::German ? german : english);
+    };
+    const QString silver = fromUtf8(colourName(Colour::Silver, language()));
     swatch(Row::Multiplier, Colour::Silver)->setText(silver);
     swatch(Row::Tolerance, Colour::Silver)->setText(silver);
-    HelpNotFoundText = german ? QStringLiteral("Hilfedatei nicht gefunden!")
-                              : QStringLiteral("Help file not found!");
+    HelpNotFoundText = text("Help file not found!", "Hilfedatei nicht gefunden!");
     // The button shows only a glyph; screen readers need a word for it.
-    SpeedButton1->setAccessibleName(german ? QStringLiteral("Hilfe") : QStringLiteral("Help"));
-    const QString helpName =
-        german ? QStringLiteral("tavrel_g.chm") : QStringLiteral("tavrel_e.chm");
+    SpeedButton1->setAccessibleName(text("Help", "Hilfe"));
+    const QString helpName = text("tavrel_e.chm", "tavrel_g.chm");
     // Never a bare file name: that would read a help file from the working directory.
     const QString dir = platform::executableDir();
     auto *app = platform::Application::instance();
@@ -477,12 +509,11 @@ void TForm1::FormCreate(QObject *)
         }
         describeBand(Row(r));
     }
-    Panel3->setAccessibleName(german ? QStringLiteral("Ergebnis") : QStringLiteral("Result"));
+    Panel3->setAccessibleName(text("Result", "Ergebnis"));
     describeReading();
     systemMenu()->addSeparator();
     platform::appendMenu(systemMenu(), platform::MF_STRING, MenuCopy,
-                         german ? QStringLiteral("&Kopieren\tStrg+C")
-                                : QStringLiteral("&Copy\tCtrl+C"));
+                         text("&Copy	Ctrl+C", "&Kopieren	Strg+C"));
 
     new ValueEntryField(this, language());
 }

@@ -2,8 +2,7 @@
 
 // The swatches that carry a named click handler, row by row: (row, name suffix).
 // The window builds the swatches themselves from the colour tables and binds each
-// to the handler of the same name; a swatch without one is a build fault caught at
-// start-up.
+// to the handler of the same name; a swatch without one does not compile.
 
 // clang-format off
 #define TAVREL_DIGIT_SWATCHES(X, row) \

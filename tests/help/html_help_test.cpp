@@ -3,14 +3,12 @@
 // user sees the failure box.
 
 #include "help/HtmlHlp.h"
-#include "platform/application.h"
 #include "platform/dynamic_library.h"
-#include "ui/Tavrel_Unit1.h"
+#include "window_fixture.h"
 
 #include <QCoreApplication>
 #include <QtTest>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,7 +26,7 @@ struct Call
 // What the fake module does and what was asked of it.
 struct FakeModule
 {
-    enum class Load { Succeeds, Fails, Throws, LacksEntry };
+    enum class Load { Succeeds, Fails, LacksEntry };
     Load load = Load::Succeeds;
     HelpWindow answer = 0x1234;
     int loads = 0;
@@ -53,8 +51,6 @@ platform::ModuleHandle fakeLoad(const char *name)
     switch (fake.load) {
     case FakeModule::Load::Fails:
         return nullptr;
-    case FakeModule::Load::Throws:
-        throw std::runtime_error("cannot map the module");
     default:
         return &moduleToken;
     }
@@ -124,7 +120,6 @@ private slots:
         QTest::addColumn<int>("load");
         QTest::addColumn<int>("lookups");
         QTest::newRow("module missing") << int(FakeModule::Load::Fails) << 0;
-        QTest::newRow("loader throws") << int(FakeModule::Load::Throws) << 0;
         QTest::newRow("entry missing") << int(FakeModule::Load::LacksEntry) << 1;
     }
 
@@ -210,12 +205,13 @@ private slots:
         QFETCH(QString, topic);
         QFETCH(bool, box);
 
-        platform::Application app;
+        test::Window w;
+        platform::Application &app = w.app;
         std::vector<Box> boxes;
         app.setMessageBoxHook([&](const QString &text, const QString &caption) {
             boxes.push_back({ text, caption });
         });
-        auto *form = app.createForm<TForm1>();
+        TForm1 *form = w.form;
         fake.answer = viewerShows ? 0x1234 : 0;
         const QString helpFile = app.helpFile();
         QCOMPARE(helpFile, QCoreApplication::applicationDirPath() + "/tavrel_e.chm");
@@ -242,9 +238,9 @@ private slots:
 
     void helpButtonAndF1ReachTheHandler()
     {
-        platform::Application app;
-        app.setMessageBoxHook([](const QString &, const QString &) {});
-        auto *form = app.createForm<TForm1>();
+        test::Window w;
+        w.app.setMessageBoxHook([](const QString &, const QString &) {});
+        TForm1 *form = w.form;
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
 
@@ -261,15 +257,15 @@ private slots:
     {
         std::vector<Box> boxes;
         {
-            platform::Application app;
-            app.setMessageBoxHook([&](const QString &text, const QString &caption) {
+            test::Window w;
+            w.app.setMessageBoxHook([&](const QString &text, const QString &caption) {
                 boxes.push_back({ text, caption });
             });
-            auto *form = app.createForm<TForm1>();
+            TForm1 *form = w.form;
             form->show();
             QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
             QTimer::singleShot(0, form, &QWidget::close);
-            QCOMPARE(app.run(), 0);
+            QCOMPARE(w.app.run(), 0);
         }
         QCOMPARE(int(fake.calls.size()), 2);
         QCOMPARE(fake.calls[1].command, uint32_t(HH_CLOSE_ALL));

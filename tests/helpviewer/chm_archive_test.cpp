@@ -192,12 +192,7 @@ TEST(ChmArchive, RealHelpFiles)
     for (const char *name : { "tavrel_e.chm", "tavrel_g.chm" }) {
         SCOPED_TRACE(name);
         const fs::path path = fs::path(TAVREL_RUNTIME_DIR) / name;
-        if (!fs::exists(path)) {
-            if (TAVREL_EXPECT_HELP_FILES) {
-                ADD_FAILURE() << path << " was not built";
-            }
-            continue;
-        }
+        ASSERT_TRUE(fs::exists(path)) << path << " was not built";
         const auto archive = ChmArchive::openFile(path.string());
         ASSERT_TRUE(archive);
         const auto contents = archive->readContents();

@@ -1,7 +1,7 @@
 // The help viewer module as the program uses it: loaded with dlopen by absolute path,
 // driven only through HtmlHelpA, then unloaded while the application still runs.
 
-#include "helpviewer/html_help_api.h"
+#include "helpapi/html_help_api.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -349,11 +349,7 @@ void HtmlHelpModuleTest::realHelpFiles()
 {
     QFETCH(QString, file);
     const QString path = QDir(QStringLiteral(TAVREL_RUNTIME_DIR)).filePath(file);
-    if (!QFile::exists(path)) {
-        if (TAVREL_EXPECT_HELP_FILES)
-            QFAIL(qPrintable(path + QStringLiteral(" was not built")));
-        QSKIP("the help files are not built yet");
-    }
+    QVERIFY2(QFile::exists(path), qPrintable(path + QStringLiteral(" was not built")));
     const QByteArray address = QFile::encodeName(path);
     const HelpWindow handle = call(address, HH_DISPLAY_TOC);
     QVERIFY(handle);

@@ -4,17 +4,18 @@
 // hidden swatch sits reaches the background, or the visible swatch that has moved into
 // that place, never the hidden one. The test keeps its own reference: a BandState, the
 // band-count mode, the band colours and the layout of every band, annotation and row,
-// updated from its own reading of the colour tables and of the band-count table. After
+// updated from its own reading of the colour tables and of the band-count table (the
+// tests' hand-written copy, tests/support/band_count.h). After
 // every event the window must match it: band colours, visibility and positions, every
 // label text (from EvaluateResult on the reference state) and the ohm sign's place.
 // Every few events a rendered image of the window is probed as well.
 //
 // TAVREL_MONKEY_SEED and TAVREL_MONKEY_EVENTS replace the fixed-seed rows with one run.
 
+#include "band_count.h"
 #include "model/colour_table.h"
 #include "model/evaluate.h"
-#include "platform/application.h"
-#include "ui/Tavrel_Unit1.h"
+#include "window_fixture.h"
 
 #include <QImage>
 #include <QRadioButton>
@@ -30,38 +31,11 @@ using namespace tavrel;
 
 namespace {
 
-/** Where a control goes in a mode: shown or hidden, and moved to a top or left where it is. */
-struct Slot
-{
-    bool shown;
-    int top; // -1: stays where it is
-};
-using ModeColumn = std::array<Slot, RowCount>;
-
-// The band-count table, one column per mode, rows 1 to 6. Band tops are in the body;
-// annotation and row tops are in the window.
-constexpr std::array<ModeColumn, 4> BandSlots { {
-    { { { true, 15 }, { true, 35 }, { false, -1 }, { true, 55 }, { false, -1 }, { false, -1 } } },
-    { { { true, 15 }, { true, 35 }, { false, -1 }, { true, 55 }, { true, 75 }, { false, -1 } } },
-    { { { true, 15 }, { true, 35 }, { true, -1 }, { true, 75 }, { true, 95 }, { false, -1 } } },
-    { { { true, 15 }, { true, 35 }, { true, -1 }, { true, 75 }, { true, 95 }, { true, -1 } } },
-} };
-constexpr std::array<ModeColumn, 4> RowSlots { {
-    { { { true, 60 }, { true, 80 }, { false, -1 }, { true, 100 }, { false, -1 }, { false, -1 } } },
-    { { { true, 60 }, { true, 80 }, { false, -1 }, { true, 100 }, { true, 120 }, { false, -1 } } },
-    { { { true, 60 }, { true, 80 }, { true, -1 }, { true, 120 }, { true, 140 }, { false, -1 } } },
-    { { { true, 60 }, { true, 80 }, { true, -1 }, { true, 120 }, { true, 140 }, { true, -1 } } },
-} };
-
-constexpr std::array<int, RowCount> DesignBandTops { 15, 35, 55, 75, 95, 115 };
-constexpr std::array<int, RowCount> DesignRowTops { 60, 80, 100, 120, 140, 160 };
 constexpr std::array<int, RowCount> RowWidths { 120, 120, 120, 180, 180, 108 };
 // Right edges of the auto-size annotations 4 to 6; 1 to 3 are fixed at 74, 12 wide.
 constexpr std::array<int, 3> AnnotationRightEdges { 87, 85, 85 };
 constexpr int RowLeft = 149;
 constexpr QPoint BodyOrigin(92, 45);
-constexpr int LeftME = 108;
-constexpr int LeftOhm = 121;
 constexpr Rgb Body { 217, 219, 200 };
 
 struct Layout
@@ -70,12 +44,14 @@ struct Layout
     std::array<int, RowCount> top {};
 };
 
-void applyColumn(Layout &l, const ModeColumn &column)
+// A control hidden in a mode stays where it was.
+void applyMode(Layout &l, int mode, std::array<int, 4> test::BandCountRow::*tops)
 {
-    for (size_t i = 0; i < column.size(); ++i) {
-        l.shown[i] = column[i].shown;
-        if (column[i].top >= 0)
-            l.top[i] = column[i].top;
+    for (size_t i = 0; i < RowCount; ++i) {
+        const int top = (test::BandCountTable[i].*tops)[size_t(mode)];
+        l.shown[i] = top != test::Hidden;
+        if (top != test::Hidden)
+            l.top[i] = top;
     }
 }
 
@@ -105,18 +81,18 @@ struct Reference
                                            info(Colour::Black).rgb,
                                            Olive,
                                            Olive };
-    Layout bands { {}, DesignBandTops };
-    Layout annotations { {}, DesignRowTops };
-    Layout rows { {}, DesignRowTops };
+    Layout bands { {}, test::DesignBandTops };
+    Layout annotations { {}, test::DesignRowTops };
+    Layout rows { {}, test::DesignRowTops };
 
     Reference() { setMode(FourBands); } // the start-up switch to 4 bands
 
     void setMode(int m)
     {
         mode = m;
-        applyColumn(bands, BandSlots[size_t(m)]);
-        applyColumn(annotations, RowSlots[size_t(m)]);
-        applyColumn(rows, RowSlots[size_t(m)]);
+        applyMode(bands, m, &test::BandCountRow::bandTop);
+        applyMode(annotations, m, &test::BandCountRow::rowTop);
+        applyMode(rows, m, &test::BandCountRow::rowTop);
     }
 
     void select(Swatch s)
@@ -316,8 +292,8 @@ QStringList differences(const TForm1 &f, const Reference &ref)
                QStringLiteral("%1 reads '%2', expected '%3'")
                    .arg(label->objectName(), label->text(), fromUtf8(*want)));
     }
-    expect(f.Label_ME->x() == LeftME, QStringLiteral("prefix at %1").arg(f.Label_ME->x()));
-    const int ohmLeft = r.PrefixShown ? LeftOhm : LeftME;
+    expect(f.Label_ME->x() == test::LeftME, QStringLiteral("prefix at %1").arg(f.Label_ME->x()));
+    const int ohmLeft = r.PrefixShown ? test::LeftOhm : test::LeftME;
     expect(f.Label_Ohm->x() == ohmLeft,
            QStringLiteral("ohm sign at %1, expected %2").arg(f.Label_Ohm->x()).arg(ohmLeft));
     expect(f.Label3->text() == QLatin1String(" %") && f.Label4->text() == QLatin1String(" ppm/K"),
@@ -333,7 +309,7 @@ QStringList drawingDifferences(TForm1 &f, const Reference &ref)
 {
     QStringList out;
     const QImage img = f.grab().toImage();
-    for (int top : DesignBandTops) {
+    for (int top : test::DesignBandTops) {
         const QPoint at = BodyOrigin + QPoint(25, top + 6);
         const QColor got = img.pixelColor(at);
         const Rgb want = ref.drawnAt(top);
@@ -553,12 +529,10 @@ void MonkeyTest::randomEvents()
     QFETCH(quint64, seed);
     QFETCH(int, events);
 
-    platform::Application app;
-    app.initialize();
-    app.setTitle(QStringLiteral("Tavrel"));
+    test::Window window;
     int boxes = 0;
-    app.setMessageBoxHook([&boxes](const QString &, const QString &) { ++boxes; });
-    auto *form = app.createForm<TForm1>();
+    window.app.setMessageBoxHook([&boxes](const QString &, const QString &) { ++boxes; });
+    TForm1 *form = window.form;
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 

@@ -200,8 +200,7 @@ void LayoutTest::startLayout()
 {
     QFETCH(QRect, start);
     QFETCH(bool, shownAtStart);
-    m_window->form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window->form));
+    QVERIFY(m_window->show());
     checkControl(control(QString::fromLatin1(QTest::currentDataTag())), start, shownAtStart);
 }
 

@@ -2,6 +2,7 @@
 // and where, the worked cases end to end, every swatch's binding, the ohm sign's two
 // places, and that hidden bands keep their colour and value.
 
+#include "band_count.h"
 #include "window_fixture.h"
 
 #include <QLocale>
@@ -14,28 +15,6 @@ using Clicks = QList<std::pair<Row, Colour>>;
 Q_DECLARE_METATYPE(Clicks)
 
 namespace {
-
-constexpr int LeftME = 108;
-constexpr int LeftOhm = 121;
-
-// The mode table: the top of each control in 3, 4, 5 and 6 bands; -1 where hidden.
-struct ModeRow
-{
-    const char *name;
-    int top[4];
-};
-
-constexpr ModeRow ModeTable[] = {
-    { "Panel_D1", { 15, 15, 15, 15 } },    { "Panel_D2", { 35, 35, 35, 35 } },
-    { "Panel_D3", { -1, -1, 55, 55 } },    { "Panel_D4", { 55, 55, 75, 75 } },
-    { "Panel_D5", { -1, 75, 95, 95 } },    { "Panel_D6", { -1, -1, -1, 115 } },
-    { "Label_E1", { 60, 60, 60, 60 } },    { "Label_E2", { 80, 80, 80, 80 } },
-    { "Label_E3", { -1, -1, 100, 100 } },  { "Label_E4", { 100, 100, 120, 120 } },
-    { "Label_E5", { -1, 120, 140, 140 } }, { "Label_E6", { -1, -1, -1, 160 } },
-    { "Panel_C1", { 60, 60, 60, 60 } },    { "Panel_C2", { 80, 80, 80, 80 } },
-    { "Panel_C3", { -1, -1, 100, 100 } },  { "Panel_C4", { 100, 100, 120, 120 } },
-    { "Panel_C5", { -1, 120, 140, 140 } }, { "Panel_C6", { -1, -1, -1, 160 } },
-};
 
 // Controls that only ever change visibility keep their design top even while hidden.
 constexpr std::pair<const char *, int> NeverMoved[] = {
@@ -85,8 +64,7 @@ void SelectionTest::initTestCase()
 void SelectionTest::init()
 {
     m_window = std::make_unique<Window>();
-    m_window->form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window->form));
+    QVERIFY(m_window->show());
 }
 
 void SelectionTest::cleanup()
@@ -114,14 +92,20 @@ void SelectionTest::modes()
     selectBands(form(), to);
     QCOMPARE(form()->RadioGroup1->itemIndex(), to);
 
-    for (const ModeRow &row : ModeTable) {
-        const QWidget *w = form()->findChild<QWidget *>(QLatin1String(row.name));
-        QVERIFY(w);
-        const int top = row.top[to];
-        QVERIFY2(w->isVisible() == (top >= 0), row.name);
-        if (top >= 0)
-            QVERIFY2(w->y() == top,
-                     qPrintable(QStringLiteral("%1 at %2").arg(row.name).arg(w->y())));
+    for (const BandCountRow &row : BandCountTable) {
+        const size_t mode = size_t(to);
+        const std::pair<const QWidget *, int> places[] = {
+            { form()->band(row.row), row.bandTop[mode] },
+            { annotation(form(), row.row), row.rowTop[mode] },
+            { rowPanel(form(), row.row), row.rowTop[mode] },
+        };
+        for (const auto &[w, top] : places) {
+            const QString name = w->objectName();
+            QVERIFY2(w->isVisible() == (top != Hidden), qPrintable(name));
+            if (top != Hidden)
+                QVERIFY2(w->y() == top,
+                         qPrintable(QStringLiteral("%1 at %2").arg(name).arg(w->y())));
+        }
     }
     for (const auto &[name, top] : NeverMoved)
         QCOMPARE(form()->findChild<QWidget *>(QLatin1String(name))->y(), top);

@@ -303,8 +303,7 @@ void StartupTest::closingWithoutHelpLoadsNothing()
 {
     {
         Window w;
-        w.form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.form));
+        QVERIFY(w.show());
         QVERIFY(w.form->close());
         QVERIFY(!w.form->isVisible());
         QCOMPARE(s_loads, 0);
@@ -315,8 +314,7 @@ void StartupTest::closingWithoutHelpLoadsNothing()
     Window w;
     QStringList captions;
     w.app.setMessageBoxHook([&](const QString &, const QString &caption) { captions << caption; });
-    w.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.form));
+    QVERIFY(w.show());
     click(w.form->SpeedButton1);
     QCOMPARE(s_loads, 1);
     QVERIFY(HtmlHelpTried);
@@ -414,11 +412,11 @@ void StartupTest::windowMenuOpens()
     QVERIFY(QTest::qWaitForWindowActive(form));
 
     // The menu runs modally; look at it from inside and close it.
-    QWidget *seen = nullptr;
+    QWidgetList seen;
     QTimer probe;
     connect(&probe, &QTimer::timeout, this, [&] {
         if (QWidget *popup = QApplication::activePopupWidget()) {
-            seen = popup;
+            seen << popup;
             popup->close();
         }
     });
@@ -436,9 +434,16 @@ void StartupTest::windowMenuOpens()
     } else {
         QTest::keyClick(window, Qt::Key_Menu);
     }
-    QTest::qWait(50);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), opens ? 1 : 0, 5000);
+    // Shift+F10 once more marks the end: a menu the input above opened, however late, comes
+    // before the marker's.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), opens ? 2 : 1, 5000);
     probe.stop();
-    QCOMPARE(seen, opens ? static_cast<QWidget *>(form->systemMenu()) : nullptr);
+    for (QWidget *popup : seen)
+        QCOMPARE(popup, static_cast<QWidget *>(form->systemMenu()));
 }
 
 QTEST_MAIN(StartupTest)

@@ -1,9 +1,10 @@
 // The window names every swatch and band for those who cannot tell the colours apart:
 // tooltip and accessible name alike, in the user's language and with the user's
-// separators, set once at start and again whenever a band is painted.
+// separators, set once at start and again whenever a band is painted. CTest runs it once
+// per locale (tests/support/locale_case.h).
 
-#include "platform/application.h"
-#include "ui/Tavrel_Unit1.h"
+#include "locale_case.h"
+#include "window_fixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -16,20 +17,20 @@
 
 #include <memory>
 
-namespace tavrel {
+namespace tavrel::test {
 
 class WindowNamesTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<platform::Application> m_app;
+    std::unique_ptr<Window> m_window;
     TForm1 *m_form = nullptr;
-    bool m_german = false;
+    const LocaleCase *m_locale = nullptr;
 
-    // The expected text for this run's locale.
+    // The expected text for this run's locale, {d} and {t} its separators.
     QString pick(const char *english, const char *german) const
     {
-        return QString::fromUtf8(m_german ? german : english);
+        return localized(*m_locale, english, german);
     }
 
     // What the tooltip says, and what a screen reader reads through Qt's accessibility.
@@ -44,13 +45,12 @@ class WindowNamesTest : public QObject
 private slots:
     void initTestCase()
     {
-        m_app = std::make_unique<platform::Application>();
-        m_app->initialize();
-        m_app->setTitle(QStringLiteral("Tavrel"));
-        m_form = m_app->createForm<TForm1>();
-        m_german = QByteArray(TAVREL_TEST_LOCALE).startsWith("de");
+        m_locale = runningLocale();
+        QVERIFY2(m_locale, "run through CTest, which names the locale in TAVREL_LOCALE");
+        m_window = std::make_unique<Window>();
+        m_form = m_window->form;
         // The test means nothing if the window did not pick the locale's language.
-        QCOMPARE(m_form->langCode() == QLatin1String("07"), m_german);
+        QCOMPARE(m_form->langCode(), QString::fromLatin1(m_locale->langCode));
     }
 
     void everySwatchIsNamed()
@@ -74,11 +74,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::newRow("digit") << "Label2_7" << pick("violet: 7", "violett: 7");
-        QTest::newRow("gold multiplier") << "Label4_gold" << pick("gold: x 0.10", "gold: x 0,10");
+        QTest::newRow("gold multiplier")
+            << "Label4_gold" << pick("gold: x 0{d}10", "gold: x 0{d}10");
         QTest::newRow("silver multiplier")
-            << "Label4_silver" << pick("silver: x 0.01", "silber: x 0,01");
+            << "Label4_silver" << pick("silver: x 0{d}01", "silber: x 0{d}01");
         QTest::newRow("grouped multiplier")
-            << "Label4_3" << pick("orange: x 1,000", "orange: x 1.000");
+            << "Label4_3" << pick("orange: x 1{t}000", "orange: x 1{t}000");
         QTest::newRow("tolerance") << "Label5_2" << pick("red: 2 %", "rot: 2 %");
         QTest::newRow("literal tolerance")
             << "Label5_3" << pick("orange: 0.05 %", "orange: 0.05 %");
@@ -132,7 +133,7 @@ private slots:
         QTest::newRow("digit") << "Label1_9"
                                << "Panel_D1" << pick("white: 9", "wei\u00df: 9");
         QTest::newRow("multiplier") << "Label4_gold"
-                                    << "Panel_D4" << pick("gold: x 0.10", "gold: x 0,10");
+                                    << "Panel_D4" << pick("gold: x 0{d}10", "gold: x 0{d}10");
         QTest::newRow("tolerance") << "Label5_2"
                                    << "Panel_D5" << pick("red: 2 %", "rot: 2 %");
         QTest::newRow("again") << "Label5_silver"
@@ -157,7 +158,7 @@ private slots:
             reads(label);
         QTest::mouseClick(m_form->swatch(Row::Multiplier, Colour::Orange), Qt::LeftButton);
         QCOMPARE(QAccessible::queryAccessibleInterface(m_form->Label_E4)->text(QAccessible::Name),
-                 pick(" x 1,000 ", " x 1.000 "));
+                 pick(" x 1{t}000 ", " x 1{t}000 "));
         reads(m_form->Label_ME);
     }
 
@@ -189,16 +190,17 @@ private slots:
         QTest::addColumn<int>("bands");
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("3 bands are 20 %") << 3 << QStringList { "Label1_1", "Label2_0", "Label4_2" }
-                                          << QStringList { pick("800 \u03a9 \u2026 1.2 k\u03a9",
-                                                                "800 \u03a9 \u2026 1,2 k\u03a9") };
+        QTest::newRow("3 bands are 20 %")
+            << 3 << QStringList { "Label1_1", "Label2_0", "Label4_2" }
+            << QStringList { pick("800 \u03a9 \u2026 1{d}2 k\u03a9",
+                                  "800 \u03a9 \u2026 1{d}2 k\u03a9") };
         // Last, so the tests after it find the 4-band layout.
         QTest::newRow("4.7 k, 5 %")
             << 4 << QStringList { "Label1_4", "Label2_7", "Label4_2", "Label5_gold" }
             << QStringList { pick("yellow violet red gold", "gelb violett rot gold"),
-                             pick("4.7 k\u03a9 \u00b15 %", "4,7 k\u03a9 \u00b15 %"),
-                             pick("4.465 k\u03a9 \u2026 4.935 k\u03a9",
-                                  "4,465 k\u03a9 \u2026 4,935 k\u03a9") };
+                             pick("4{d}7 k\u03a9 \u00b15 %", "4{d}7 k\u03a9 \u00b15 %"),
+                             pick("4{d}465 k\u03a9 \u2026 4{d}935 k\u03a9",
+                                  "4{d}465 k\u03a9 \u2026 4{d}935 k\u03a9") };
     }
 
     void readingDetails()
@@ -246,14 +248,8 @@ private slots:
     }
 };
 
-} // namespace tavrel
+} // namespace tavrel::test
 
-int main(int argc, char **argv)
-{
-    // Before the application reads the user's language and separators.
-    qputenv("LC_ALL", TAVREL_TEST_LOCALE);
-    tavrel::WindowNamesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(tavrel::test::WindowNamesTest)
 
 #include "window_names_test.moc"

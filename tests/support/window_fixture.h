@@ -3,6 +3,7 @@
 // What the main-window tests share: the program's start-up sequence, real mouse
 // clicks on the controls, and the colour code written out once more by hand, so
 // the window is checked against the design rather than against the model's own tables.
+// The band-count table is in band_count.h, the locales in locale_case.h.
 
 #include "platform/application.h"
 #include "ui/Tavrel_Unit1.h"
@@ -27,6 +28,13 @@ struct Window
         app.initialize();
         app.setTitle(QStringLiteral("Tavrel"));
         form = app.createForm<TForm1>();
+    }
+
+    /** Shows the window and waits until it is on screen; false if it never gets there. */
+    bool show()
+    {
+        form->show();
+        return QTest::qWaitForWindowExposed(form);
     }
 };
 
@@ -69,6 +77,10 @@ inline QColor rgb(Colour colour)
 {
     return DesignRgb[size_t(colour)];
 }
+
+/** The prefix's left edge, and the ohm sign's while a prefix is shown (else it takes LeftME). */
+inline constexpr int LeftME = 108;
+inline constexpr int LeftOhm = 121;
 
 inline const QColor OliveRgb(128, 128, 0);
 inline const QColor WindowRgb(198, 197, 187);
@@ -160,6 +172,14 @@ inline Label *annotation(const TForm1 *form, Row row)
     const std::array<Label *, RowCount> labels { form->Label_E1, form->Label_E2, form->Label_E3,
                                                  form->Label_E4, form->Label_E5, form->Label_E6 };
     return labels[size_t(row) - 1];
+}
+
+/** The selection row (the panel holding a row's swatches) of a row. */
+inline Panel *rowPanel(const TForm1 *form, Row row)
+{
+    const std::array<Panel *, RowCount> panels { form->Panel_C1, form->Panel_C2, form->Panel_C3,
+                                                 form->Panel_C4, form->Panel_C5, form->Panel_C6 };
+    return panels[size_t(row) - 1];
 }
 
 } // namespace tavrel::test
