@@ -16,7 +16,9 @@
 # (VmHWM), and to tell what is the program's own, anonymous RSS and PSS. The programs
 # take turns run by run, so whatever else the machine does weighs on all alike.
 #
-# Goals: tavrel's median <= 1.5 x xmessage's median; tavrel's peak RSS <= 25 MB.
+# Goals: tavrel's median <= 1.25 x the bare Qt window's (qt_floor), which is what tavrel
+# adds to Qt; and, from before there was a Qt floor to compare with, <= 1.5 x xmessage's
+# median and peak RSS <= 25 MB, which Qt's own start-up already misses.
 set -euo pipefail
 bench_args=("$@")
 cd "$(dirname "$0")/.."
@@ -74,10 +76,12 @@ summary xmessage
 summary qt_floor
 summary tavrel
 floor=$(field xmessage frame_ms | median)
+qt=$(field qt_floor frame_ms | median)
 ours=$(field tavrel frame_ms | median)
 rss=$(field tavrel hwm_kb | median | awk '{ print $1 / 1024 }')
 help_loaded=$(field tavrel help_module | awk '{ s += $1 } END { print s + 0 }')
-awk -v o="$ours" -v f="$floor" -v r="$rss" -v h="$help_loaded" -v n="$runs" 'BEGIN {
+awk -v o="$ours" -v f="$floor" -v q="$qt" -v r="$rss" -v h="$help_loaded" -v n="$runs" 'BEGIN {
+    printf "ratio tavrel/qt_floor %.2f (goal <= 1.25): %s\n", o / q, o / q <= 1.25 ? "met" : "NOT met"
     printf "ratio tavrel/xmessage %.2f (goal <= 1.5): %s\n", o / f, o / f <= 1.5 ? "met" : "NOT met"
     printf "peak RSS %.1f MB (goal <= 25 MB): %s\n", r, r <= 25 ? "met" : "NOT met"
     printf "help module mapped at start in %d of %d runs (goal 0): %s\n", h, n, h == 0 ? "met" : "NOT met"
