@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the format, builds Tavrel and runs the whole test suite:
+# Installs what is missing for testing, checks the format, builds Tavrel and runs the
+# whole test suite:
 #  - dev: unit and widget tests, the fixed-seed monkey, the locale table and the
 #    real-window checks under Xvfb (ctest labels: monkey, locale, e2e);
 #  - fuzz: a bounded run of the .chm fuzzers (TAVREL_FUZZ_SECONDS, default 60);
@@ -8,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup-deps.sh
+bash scripts/setup-deps.sh --test
 bash scripts/check-format.sh
 
 jobs=$(nproc)
