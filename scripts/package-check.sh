@@ -71,6 +71,8 @@ in_root() {
     fi
 }
 
+bash scripts/setup-deps.sh --test
+
 step "build and package ($build)"
 if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake --preset dev -B "$build" >/dev/null
