@@ -47,7 +47,8 @@ remove_root() {
 }
 remove_root
 trap remove_root EXIT
-$sudo cp -a "$base" "$root"
+$sudo mkdir -p "$root"
+$sudo cp -a "$base/." "$root"
 $sudo cp /etc/resolv.conf "$root/etc/resolv.conf"
 
 echo "== clean clone of $branch ($(git rev-parse --short HEAD)) in $root/root/tavrel"
