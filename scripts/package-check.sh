@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds Tavrel's Debian package, installs it with apt, starts it from its menu entry's
-# command under a private Xvfb, checks the window (size, help module not loaded, F1 opens
-# help found beside the executable, Esc closes it), and uninstalls it, checking that
-# nothing of it stays behind.
+# Builds Tavrel's Debian package and checks it with lintian (any error or warning fails;
+# the package's own overrides say why they hold) and its manual page with man; installs it
+# with apt, starts it from its menu entry's command under a private Xvfb, checks the window
+# (size, help module not loaded, F1 opens help found beside the executable, Esc closes
+# it), and uninstalls it, checking that nothing of it stays behind. What it needs comes
+# from setup-deps.sh --test.
 #
 #   bash scripts/package-check.sh [--build-dir DIR] [--clean-root DIR]
 #
@@ -84,10 +86,15 @@ deb=$(realpath "$build"/tavrel_*.deb)
 echo "$deb"
 dpkg-deb -f "$deb" Depends
 
-step "validate the menu entry and the metainfo in the package"
+step "lintian: no error, no warning"
+lintian --fail-on error,warning --show-overrides "$deb" || fail "lintian"
+
+step "validate the menu entry, the metainfo and the manual page in the package"
 dpkg-deb -x "$deb" "$work/pkg"
 desktop-file-validate "$work/pkg/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$work/pkg/usr/share/metainfo/$app_id.metainfo.xml"
+MANWIDTH=80 man -l "$work/pkg/usr/share/man/man1/tavrel.1.gz" >"$work/man.txt"
+grep -q "tavrel - decode the colour bands" "$work/man.txt" || fail "the manual page shows no NAME"
 
 if [[ -n $clean_cache ]]; then
     step "fresh Debian 12 root in $clean_cache"
