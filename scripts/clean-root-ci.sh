@@ -35,6 +35,11 @@ if [[ ! -x $base/usr/bin/apt-get ]]; then
     $sudo debootstrap --variant=minbase bookworm "$base" http://deb.debian.org/debian
 fi
 
+# One run at a time per DIR: each removes and refills DIR/run.
+$sudo mkdir -p "$cache"
+exec 9>>"$cache/lock"
+flock -n 9 || { echo "another run is using $cache" >&2; exit 1; }
+
 # Refuses to remove a root while anything is still mounted in it.
 remove_root() {
     [[ -e $root ]] || return 0
