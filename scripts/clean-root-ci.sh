@@ -37,7 +37,8 @@ fi
 
 # One run at a time per DIR: each removes and refills DIR/run.
 $sudo mkdir -p "$cache"
-exec 9>>"$cache/lock"
+$sudo touch "$cache/lock"
+exec 9<"$cache/lock"
 flock -n 9 || { echo "another run is using $cache" >&2; exit 1; }
 
 # Refuses to remove a root while anything is still mounted in it.
