@@ -106,7 +106,8 @@ if [[ -n $clean_cache ]]; then
     fi
     root=$clean_cache/run
     remove_root "$root"
-    $sudo cp -a "$clean_cache/base" "$root"
+    $sudo mkdir -p "$root"
+    $sudo cp -a "$clean_cache/base/." "$root"
     for fs in proc sys dev; do
         $sudo mount --bind "/$fs" "$root/$fs"
     done
