@@ -87,7 +87,8 @@ echo "$deb"
 dpkg-deb -f "$deb" Depends
 
 step "lintian: no error, no warning"
-lintian --fail-on error,warning --show-overrides "$deb" || fail "lintian"
+# (Without --show-overrides: with it, overridden tags fail the run too.)
+lintian --fail-on error,warning "$deb" || fail "lintian"
 
 step "validate the menu entry, the metainfo and the manual page in the package"
 dpkg-deb -x "$deb" "$work/pkg"
