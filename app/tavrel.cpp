@@ -1,11 +1,16 @@
 #include "platform/application.h"
 #include "ui/Tavrel_Unit1.h"
 
+#include <QGuiApplication>
+
 int main()
 {
     tavrel::platform::Application app;
     app.initialize();
     app.setTitle(QStringLiteral("Tavrel"));
+    // The desktop entry's name (packaging/): Wayland desktops know a window's program,
+    // its name and icon, by this id alone.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tavrel"));
     app.createForm<tavrel::TForm1>();
     return app.run();
 }

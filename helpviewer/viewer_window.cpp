@@ -235,6 +235,9 @@ void ViewerWindow::selectCurrentTopic()
 
 void ViewerWindow::placeOver(QWidget *owner)
 {
+    // A Wayland compositor places windows itself and ignores where a client asks for.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     const QPoint centre = (owner && owner->isVisible()) ? owner->frameGeometry().center()
         : screen                                        ? screen->availableGeometry().center()

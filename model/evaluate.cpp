@@ -1,6 +1,7 @@
 #include "model/evaluate.h"
 
 #include "model/colour_table.h"
+#include "model/decimal_text.h"
 
 #include <array>
 #include <charconv>
@@ -18,65 +19,6 @@
 
 namespace tavrel {
 namespace {
-
-struct ExactMultiplier
-{
-    long double value;
-    int exponent;
-};
-
-// Silver and gold are the extended values nearest 10^-2 and 10^-1, as in the table.
-constexpr std::array<ExactMultiplier, 12> ExactMultipliers { {
-    { 1.0L, 0 },
-    { 10.0L, 1 },
-    { 100.0L, 2 },
-    { 1e3L, 3 },
-    { 1e4L, 4 },
-    { 1e5L, 5 },
-    { 1e6L, 6 },
-    { 1e7L, 7 },
-    { 1e8L, 8 },
-    { 1e9L, 9 },
-    { 0.1L, -1 },
-    { 0.01L, -2 },
-} };
-
-constexpr bool exponentsMatchValues()
-{
-    for (const ExactMultiplier &m : ExactMultipliers) {
-        long double power = 1.0L;
-        for (int i = 0; i < (m.exponent < 0 ? -m.exponent : m.exponent); ++i)
-            power *= 10.0L;
-        // Division is correctly rounded, so 1/10^k is the nearest value to 10^-k.
-        if (m.value != (m.exponent < 0 ? 1.0L / power : power) || m.exponent < -2)
-            return false;
-    }
-    return true;
-}
-
-constexpr bool coversEveryTableMultiplier()
-{
-    for (const ColourInfo &c : Palette) {
-        bool found = false;
-        for (const ExactMultiplier &m : ExactMultipliers)
-            found = found || m.value == c.multiplier;
-        if (!found)
-            return false;
-    }
-    return true;
-}
-
-static_assert(exponentsMatchValues());
-static_assert(coversEveryTableMultiplier(), "a table multiplier would miss the integer path");
-
-std::optional<int> exactExponent(long double multiplier)
-{
-    for (const ExactMultiplier &m : ExactMultipliers) {
-        if (m.value == multiplier)
-            return m.exponent;
-    }
-    return std::nullopt;
-}
 
 void appendGrouped(std::string &out, std::string_view digits, std::string_view thousandsSeparator)
 {
@@ -133,35 +75,6 @@ void appendGroupedNumber(std::string &out, long double value, int decimals,
     }
 }
 
-// digits x 10^exponent in fixed point, without trailing zeros; digits > 0.
-void appendExactDecimal(std::string &out, uint64_t digits, int exponent,
-                        std::string_view decimalSeparator)
-{
-    while (exponent < 0 && digits % 10 == 0) {
-        digits /= 10;
-        ++exponent;
-    }
-    std::array<char, 24> buffer;
-    const char *end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), digits).ptr;
-    const std::string_view text(buffer.data(), end);
-    if (exponent >= 0) {
-        out.append(text);
-        out.append(static_cast<size_t>(exponent), '0');
-        return;
-    }
-    const ptrdiff_t integerLength = static_cast<ptrdiff_t>(text.size()) + exponent;
-    if (integerLength <= 0) {
-        out.push_back('0');
-        out.append(decimalSeparator);
-        out.append(static_cast<size_t>(-integerLength), '0');
-        out.append(text);
-        return;
-    }
-    out.append(text.substr(0, static_cast<size_t>(integerLength)));
-    out.append(decimalSeparator);
-    out.append(text.substr(static_cast<size_t>(integerLength)));
-}
-
 // "%g" with 15 significant digits, the full stop replaced by the user's separator.
 void appendGeneral(std::string &out, long double value, std::string_view decimalSeparator)
 {
@@ -178,6 +91,31 @@ void appendGeneral(std::string &out, long double value, std::string_view decimal
     }
 }
 
+// A value no colours give: the ladder on the long double itself, written by "%g". Scaling
+// multiplies by the extended values nearest 10^-3k; dividing by 10^3k could round differently
+// in the last bit. The ranges do not overlap; nothing between 0 and 10^-3 (and nothing negative
+// or NaN) matches any of them.
+void appendInexactValue(ResultTexts &result, long double r, std::string_view decimalSeparator)
+{
+    auto scaled = [&](long double scale, std::string_view prefix) {
+        result.PrefixText = prefix;
+        result.PrefixShown = !prefix.empty();
+        appendGeneral(result.ValueText, r * scale, decimalSeparator);
+    };
+    if (r >= 1e12L)
+        scaled(1e-12L, "T");
+    else if (r >= 1e9L)
+        scaled(1e-9L, "G");
+    else if (r >= 1e6L)
+        scaled(1e-6L, "M");
+    else if (r >= 1e3L)
+        scaled(1e-3L, "k");
+    else if (r >= 1e-3L)
+        scaled(1.0L, {});
+    else if (r == 0)
+        result.ValueText = "0";
+}
+
 } // namespace
 
 ResultTexts EvaluateResult(const BandState &state, int bandCountMode,
@@ -187,7 +125,7 @@ ResultTexts EvaluateResult(const BandState &state, int bandCountMode,
     const int mode =
         bandCountMode >= ThreeBands && bandCountMode <= SixBands ? bandCountMode : FourBands;
     const long double multiplier = state.Multiplier;
-    const std::optional<int> exponent = exactExponent(multiplier);
+    const std::optional<int> exponent = exactMultiplierExponent(multiplier);
 
     ResultTexts result;
     result.Annotation1 = std::to_string(state.Digit1);
@@ -215,37 +153,16 @@ ResultTexts EvaluateResult(const BandState &state, int bandCountMode,
     const long double resistance = static_cast<long double>(n) * multiplier;
     const bool exact = exponent && n >= 0 && n <= 999;
 
-    // Scaling multiplies by the extended values nearest 10^-3k; dividing by 10^3k could round
-    // differently in the last bit.
-    auto scaled = [&](long double scale, int power, std::string_view prefix) {
-        result.PrefixText = prefix;
-        result.PrefixShown = !prefix.empty();
-        result.ValueText.clear();
-        if (exact)
-            appendExactDecimal(result.ValueText, static_cast<uint64_t>(n), *exponent - power,
-                               decimalSeparator);
-        else
-            appendGeneral(result.ValueText, resistance * scale, decimalSeparator);
-    };
-    // Seven tests, each on its own; the ranges do not overlap. Nothing between 0 and 10^-3
-    // (and nothing negative or NaN) can come from the table, and such a value matches none.
-    const long double r = resistance;
-    if (r >= 1e12L)
-        scaled(1e-12L, 12, "T");
-    if (r >= 1e9L && r < 1e12L)
-        scaled(1e-9L, 9, "G");
-    if (r >= 1e6L && r < 1e9L)
-        scaled(1e-6L, 6, "M");
-    if (r >= 1e3L && r < 1e6L)
-        scaled(1e-3L, 3, "k");
-    if (r >= 1.0L && r < 1e3L)
-        scaled(1.0L, 0, {});
-    if (r >= 1e-3L && r < 1.0L)
-        scaled(1.0L, 0, {});
-    if (r == 0) {
-        result.ValueText = "0";
-        result.PrefixText.clear();
-        result.PrefixShown = false;
+    if (exact) {
+        // The same ladder and digits as every other resistance the reading writes.
+        const Decimal value { static_cast<uint64_t>(n), *exponent };
+        const PrefixRung rung = prefixRung(value);
+        appendExactDecimal(result.ValueText, value.digits, value.exponent - rung.power,
+                           decimalSeparator);
+        result.PrefixText = rung.prefix;
+        result.PrefixShown = !rung.prefix.empty();
+    } else {
+        appendInexactValue(result, resistance, decimalSeparator);
     }
 
     result.ToleranceShown = shownTolerance;

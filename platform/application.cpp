@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/accessibility.h"
 #include "platform/executable.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
@@ -73,12 +74,16 @@ void Application::initialize()
     QApplication::setPalette(pinnedPalette());
     registerDesignFonts();
     QApplication::setFont(designFont(FontFace::Window, 11));
+    installAccessibility();
 }
 
 void Application::setTitle(const QString &title)
 {
     m_title = title;
-    QGuiApplication::setApplicationDisplayName(title);
+    // The display name falls back to the application name, so the program is named
+    // "Tavrel" everywhere Qt names it. Set as the display name itself, the xcb and
+    // wayland plugins would add " — Tavrel" to every window's title as well.
+    QCoreApplication::setApplicationName(title);
 }
 
 bool Application::helpCommand(uint16_t command, intptr_t data)

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
@@ -70,7 +71,8 @@ void Form::popupSystemMenu(QPoint at)
 
 void Form::showEvent(QShowEvent *event)
 {
-    if (!m_centred) {
+    // A Wayland compositor places windows itself and ignores where a client asks for.
+    if (!m_centred && !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         m_centred = true;
         if (const QScreen *s = screen()) {
             QRect frame = frameGeometry();

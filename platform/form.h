@@ -18,9 +18,9 @@ enum MenuFlags : unsigned {
 
 /**
  * A fixed-size top-level window: exact client area, no maximize button, centred
- * when first shown. It carries a help context, which F1 anywhere in it asks the
- * application's help event to show, and a window menu of its own, opened by a right
- * click on its background, Shift+F10 or the Menu key.
+ * when first shown (on Wayland the compositor places it). It carries a help context,
+ * which F1 anywhere in it asks the application's help event to show, and a window
+ * menu of its own, opened by a right click on its background, Shift+F10 or the Menu key.
  */
 class Form : public QWidget
 {

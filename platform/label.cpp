@@ -1,6 +1,8 @@
 #include "platform/label.h"
 
+#include <QAccessible>
 #include <QEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,6 +29,16 @@ void Label::setText(const QString &text)
     if (m_size == Size::Auto)
         fitToText(m_alignment & Qt::AlignRight);
     update();
+    // A label without a name of its own is read by its text.
+    if (accessibleName().isEmpty() && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+bool Label::pressable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked));
 }
 
 void Label::setTextColor(QColor color)

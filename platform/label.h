@@ -43,6 +43,11 @@ public:
     void setTextColor(QColor color);
     bool autoSize() const { return m_size == Size::Auto; }
 
+    /** Whether anything reacts to clicks; only then do assistive tools get a press action. */
+    bool pressable() const;
+    /** A click as assistive tools make it. */
+    void press() { emit clicked(); }
+
 signals:
     void clicked();
 

@@ -56,6 +56,18 @@ constexpr std::array<Sublanguage, 6> EnglishTerritories { {
     { "IE", 0x06 },
 } };
 
+struct Alias
+{
+    std::string_view name;
+    std::string_view territory;
+};
+
+// glibc's locale.alias names for German, both de_DE there.
+constexpr std::array<Alias, 2> GermanAliases { {
+    { "deutsch", "DE" },
+    { "german", "DE" },
+} };
+
 template<size_t N>
 uint16_t sublanguage(const std::array<Sublanguage, N> &table, std::string_view territory)
 {
@@ -104,6 +116,11 @@ uint16_t langIdFromLocaleName(const std::string &name)
     const std::string_view territory =
         underscore == std::string_view::npos ? std::string_view() : base.substr(underscore + 1);
 
+    // glibc looks aliases up regardless of case, as the language is here.
+    for (const Alias &a : GermanAliases) {
+        if (underscore == std::string_view::npos && a.name == language)
+            return makeLangId(0x07, sublanguage(GermanTerritories, a.territory));
+    }
     if (language == "de")
         return makeLangId(0x07, sublanguage(GermanTerritories, territory));
     if (language == "en")

@@ -1,5 +1,6 @@
 #include "platform/panel.h"
 
+#include <QMetaMethod>
 #include <QPainter>
 
 namespace tavrel::platform {
@@ -17,6 +18,11 @@ void Panel::setColor(QColor color)
         return;
     m_color = color;
     update();
+}
+
+bool Panel::pressable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Panel::pressed));
 }
 
 void Panel::paintEvent(QPaintEvent *)

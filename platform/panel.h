@@ -18,6 +18,14 @@ public:
     QColor color() const { return m_color; }
     void setColor(QColor color);
 
+    /** Whether anything listens to presses; only then do assistive tools get a press action. */
+    bool pressable() const;
+    /** A press as assistive tools make it; the mouse has none on a panel. */
+    void press() { emit pressed(); }
+
+signals:
+    void pressed();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

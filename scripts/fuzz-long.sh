@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The .chm fuzzers for longer than CI runs them (default one hour), on the corpus the
+# The fuzzers for longer than CI runs them (default one hour), on the corpus the
 # earlier runs grew in the fuzz build directory.
 #
 #   bash scripts/fuzz-long.sh [seconds]

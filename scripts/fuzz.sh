@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the help viewer's .chm reading (fuzz preset, clang) and
-# runs each for a bounded time over its seeds: the built help files, every damaged fixture
-# and the tiny contents file. The corpus grows in the build directory between runs.
+# Builds the libFuzzer targets of the help viewer's .chm reading and of the typed-value reader
+# (fuzz preset, clang) and runs each for a bounded time over its seeds: the built help files,
+# every damaged fixture, the tiny contents file and a few typed values. The corpus grows in
+# the build directory between runs.
 #
-#   bash scripts/fuzz.sh [seconds]     default 60 for the .chm target, half for the contents
+#   bash scripts/fuzz.sh [seconds]     default 60 for the .chm target, half for the contents,
+#                                      a sixth (at least 5) for typed values
 #
 # FUZZ_BUILD_DIR chooses another build directory (default build/fuzz). A crash or hang
-# stops the run and leaves its input in <build>/findings/: add it to
-# tests/helpviewer/fixtures/damaged/, where the tests replay every input ever found.
+# stops the run and leaves its input in <build>/findings/: add a help file to
+# tests/helpviewer/fixtures/damaged/, where the tests replay every input ever found, and a
+# typed value as a row of tests/model/value_entry_test.cpp.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,7 +19,7 @@ build=${FUZZ_BUILD_DIR:-build/fuzz}
 
 cmake --preset fuzz -B "$build" >/dev/null
 mkdir -p "$build"
-if ! cmake --build "$build" -j2 --target chm_fuzzer sitemap_fuzzer tavrel_help \
+if ! cmake --build "$build" -j2 --target chm_fuzzer sitemap_fuzzer value_entry_fuzzer tavrel_help \
     >"$build/build.log" 2>&1; then
     tail -n 60 "$build/build.log"
     exit 1
@@ -24,9 +27,13 @@ fi
 
 corpus=$build/corpus
 findings=$build/findings
-mkdir -p "$corpus/chm" "$corpus/sitemap" "$findings"
+mkdir -p "$corpus/chm" "$corpus/sitemap" "$corpus/value" "$findings"
 cp "$build"/bin/*.chm tests/helpviewer/fixtures/damaged/*.chm "$corpus/chm/"
 cp tests/helpviewer/fixtures/tiny/*.hhc "$corpus/sitemap/"
+seed=0
+for value in 470 4.7k '4,7k' 1M '2.2 MΩ' 0.22 4k7 4R7 R22 47R 2M2 1G0 0R '1,000' 999G; do
+    printf '%s' "$value" >"$corpus/value/seed$((seed++))"
+done
 
 # fuzz <target> <seconds> <dict> <corpus>: one bounded run; prints executions and time.
 fuzz() {
@@ -38,7 +45,7 @@ fuzz() {
         -print_final_stats=1 "$dir" >"$log" 2>&1; then
         tail -n 60 "$log"
         echo "$target found a crash or hang; its input is in $findings/" \
-            "- keep it in tests/helpviewer/fixtures/damaged/" >&2
+            "- keep it beside its target's tests" >&2
         return 1
     fi
     local runs secs
@@ -50,3 +57,5 @@ fuzz() {
 
 fuzz chm_fuzzer "$seconds" helpviewer/fuzz/chm.dict "$corpus/chm"
 fuzz sitemap_fuzzer "$(( (seconds + 1) / 2 ))" helpviewer/fuzz/sitemap.dict "$corpus/sitemap"
+value_seconds=$(( seconds / 6 > 5 ? seconds / 6 : 5 ))
+fuzz value_entry_fuzzer "$value_seconds" model/fuzz/value_entry.dict "$corpus/value"

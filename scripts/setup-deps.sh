@@ -18,11 +18,12 @@ esac
 sudo=""
 ((EUID == 0)) || sudo="sudo"
 
-# The compiler and build tools, Qt, the .chm reader and compiler, the icon renderer, and the
+# The compiler and build tools, Qt (with its Wayland platform, so it runs natively on
+# Debian's Wayland desktops), the .chm reader and compiler, the icon renderer, and the
 # faces the window draws with.
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
     libmspack-dev fp-utils librsvg2-bin
     fonts-wine fonts-dejavu-core
 )
@@ -32,8 +33,10 @@ if ((test_set)); then
         # the fuzzers
         googletest libgtest-dev libbenchmark-dev libx11-dev
         git clang libclang-rt-14-dev clang-format
-        # the real-window checks, the locale table and memcheck
+        # the real-window checks (X11, Wayland under weston, a screen reader's view over
+        # AT-SPI), the locale table and memcheck
         xvfb xauth x11-utils x11-apps xdotool imagemagick python3 python3-xlib
+        weston dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
         locales valgrind
         # the package check: cpack's DEB generator (dpkg-shlibdeps, file), lintian and the
         # menu entry and metainfo validators

@@ -1,14 +1,21 @@
 #include "ui/Tavrel_Unit1.h"
 
 #include "help/HtmlHlp.h"
+#include "model/reading.h"
 #include "platform/application.h"
 #include "platform/executable.h"
 #include "platform/fonts.h"
 #include "platform/images.h"
+#include "ui/value_entry_field.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QMenu>
 #include <QRadioButton>
+#include <QShortcut>
+#include <QToolTip>
 
 #include <string_view>
 
@@ -135,6 +142,10 @@ void TForm1::createControls()
     Panel_D4 = new Panel(Panel1, QStringLiteral("Panel_D4"), { 0, 75, 50, 12 }, black);
     Panel_D5 = new Panel(Panel1, QStringLiteral("Panel_D5"), { 0, 95, 50, 12 }, olive);
     Panel_D6 = new Panel(Panel1, QStringLiteral("Panel_D6"), { 0, 115, 50, 12 }, olive);
+    // Pressed by an assistive tool, a band says what a pointer resting on it would show.
+    for (Panel *b : { Panel_D1, Panel_D2, Panel_D3, Panel_D4, Panel_D5, Panel_D6 })
+        connect(b, &Panel::pressed, b,
+                [b] { QToolTip::showText(b->mapToGlobal(b->rect().center()), b->toolTip(), b); });
 
     const auto annotation = [this](const char *name, QRect geometry, Label::Size size,
                                    Qt::Alignment alignment) {
@@ -192,6 +203,8 @@ void TForm1::createControls()
         result("Label_Ohm", { 121, 4, 0, 0 }, Qt::AlignRight, WindowColour, ohmFont,
                Label::Size::Auto, symbolOmega ? QStringLiteral("W") : QString(QChar(0x03A9)));
     Label_Ohm->raise();
+    // Whatever letter draws it, a screen reader reads the sign itself.
+    Label_Ohm->setAccessibleName(QString(QChar(0x03A9)));
 
     Label_T =
         result("Label_T", { 8, 39, 43, 16 }, Qt::AlignHCenter, White, font13, Label::Size::Fixed);
@@ -205,6 +218,15 @@ void TForm1::createControls()
     SpeedButton1 = new SpeedButton(this, QStringLiteral("SpeedButton1"), { 43, 208, 25, 25 },
                                    QStringLiteral(":/tavrel/help_glyph.xpm"));
     connect(SpeedButton1, &SpeedButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
+
+    // Ctrl+C anywhere in the window; a control that copies for itself (a text field) keeps it.
+    auto *copy = new QShortcut(QKeySequence::Copy, this);
+    copy->setContext(Qt::WindowShortcut);
+    connect(copy, &QShortcut::activated, this, &TForm1::copyReading);
+    connect(this, &Form::systemCommand, this, [this](unsigned id) {
+        if (id == MenuCopy)
+            copyReading();
+    });
 }
 
 // One swatch for every colour a row offers, named after row and colour, bound to the
@@ -314,6 +336,33 @@ void TForm1::Ergebnis(QObject *)
     } else {
         Label_Ohm->move(m_slots.LeftME, Label_Ohm->y());
     }
+    describeReading();
+}
+
+// What the reading means, from the state just shown: hover the result panel, ask a
+// screen reader, or copy it.
+void TForm1::describeReading()
+{
+    const std::vector<std::string> lines =
+        readingLines(m_bandState, RadioGroup1->itemIndex(), language(), m_separators.decimal,
+                     m_separators.thousands);
+    std::string joined;
+    for (const std::string &line : lines) {
+        if (!joined.empty())
+            joined += '\n';
+        joined += line;
+    }
+    const QString details = fromUtf8(joined);
+    if (details == m_readingDetails)
+        return;
+    m_readingDetails = details;
+    Panel3->setToolTip(details);
+    Panel3->setAccessibleDescription(details);
+}
+
+void TForm1::copyReading()
+{
+    QGuiApplication::clipboard()->setText(m_readingDetails);
 }
 
 void TForm1::RadioGroup1Click(QObject *Sender)
@@ -387,10 +436,10 @@ void TForm1::FormCreate(QObject *)
     SaveSlotPositions();
     Label_Ohm->move(m_slots.LeftME, Label_Ohm->y());
 
-    platform::appendMenu(systemMenu(), platform::MF_SEPARATOR, 0xF200);
-    platform::appendMenu(systemMenu(), platform::MF_STRING, 0xF201,
+    platform::appendMenu(systemMenu(), platform::MF_SEPARATOR, MenuSeparator);
+    platform::appendMenu(systemMenu(), platform::MF_STRING, MenuAttribution,
                          QStringLiteral("Free software (GPL), 2026 the Tavrel developers"));
-    platform::appendMenu(systemMenu(), platform::MF_STRING, 0xF202,
+    platform::appendMenu(systemMenu(), platform::MF_STRING, MenuWebAddress,
                          QStringLiteral("https://tavrel.example.org"));
 
     RadioGroup1->setItemIndex(FourBands);
@@ -406,6 +455,8 @@ void TForm1::FormCreate(QObject *)
     swatch(Row::Tolerance, Colour::Silver)->setText(silver);
     HelpNotFoundText = german ? QStringLiteral("Hilfedatei nicht gefunden!")
                               : QStringLiteral("Help file not found!");
+    // The button shows only a glyph; screen readers need a word for it.
+    SpeedButton1->setAccessibleName(german ? QStringLiteral("Hilfe") : QStringLiteral("Help"));
     const QString helpName =
         german ? QStringLiteral("tavrel_g.chm") : QStringLiteral("tavrel_e.chm");
     // Never a bare file name: that would read a help file from the working directory.
@@ -426,6 +477,14 @@ void TForm1::FormCreate(QObject *)
         }
         describeBand(Row(r));
     }
+    Panel3->setAccessibleName(german ? QStringLiteral("Ergebnis") : QStringLiteral("Result"));
+    describeReading();
+    systemMenu()->addSeparator();
+    platform::appendMenu(systemMenu(), platform::MF_STRING, MenuCopy,
+                         german ? QStringLiteral("&Kopieren\tStrg+C")
+                                : QStringLiteral("&Copy\tCtrl+C"));
+
+    new ValueEntryField(this, language());
 }
 
 void TForm1::FormClose(QObject *)

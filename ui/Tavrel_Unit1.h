@@ -40,6 +40,14 @@ struct SlotPositions
     int LeftOhm = 0;
 };
 
+/** Command ids of the entries the window adds to its window menu. */
+enum MenuCommand : unsigned {
+    MenuSeparator = 0xF200,
+    MenuAttribution = 0xF201,
+    MenuWebAddress = 0xF202,
+    MenuCopy = 0xF203,
+};
+
 /** Help topics by help context. */
 inline constexpr std::array<const char *, 5> HelpTopics { "", "intro.htm", "farbtabelle.htm",
                                                           "farbbaender.htm", "6bandCode.htm" };
@@ -95,6 +103,11 @@ public:
     const SlotPositions &slotPositions() const { return m_slots; }
     QString langCode() const { return LangCode; }
     QString helpNotFoundText() const { return HelpNotFoundText; }
+    /** The lines that explain the current reading: the result panel's tooltip and description. */
+    QString readingDetails() const { return m_readingDetails; }
+
+    /** Puts the reading's lines on the clipboard (Ctrl+C, "Copy" in the window menu). */
+    void copyReading();
 
     void FormCreate(QObject *Sender);
     void FormClose(QObject *Sender);
@@ -115,6 +128,7 @@ private:
     void selectSwatch(Row row, Colour colour, QObject *Sender);
     Language language() const;
     void describeBand(Row row);
+    void describeReading();
 
     std::array<std::array<Label *, ColourCount>, RowCount> m_swatches {};
     BandState m_bandState;
@@ -122,6 +136,7 @@ private:
     platform::NumberSeparators m_separators;
     QString LangCode;
     QString HelpNotFoundText;
+    QString m_readingDetails;
 };
 
 } // namespace tavrel

@@ -1,6 +1,7 @@
 // One swatch click, as the user makes it: press and release through Qt's event
 // delivery, the handler paints the band, stores the colour and runs Ergebnis, which
-// evaluates and writes the labels. The goal is <= 1 ms per click.
+// evaluates and writes the labels and then the reading's details (tooltip and
+// accessible description of the result panel). The goal is <= 10 us per click.
 //
 // Two clicks take turns, gold and orange on the multiplier row over 4 and 7, so every
 // click changes the value (4.7 and 47 k), the prefix and the place of the ohm sign:

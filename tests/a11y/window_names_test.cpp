@@ -6,7 +6,13 @@
 #include "ui/Tavrel_Unit1.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QTest>
+
+#include <QRadioButton>
 
 #include <memory>
 
@@ -89,6 +95,26 @@ private slots:
         expectNamed(s, text);
     }
 
+    // The help button shows only a glyph; screen readers need a word for it.
+    void helpButtonIsNamed()
+    {
+        QAccessibleInterface *accessible =
+            QAccessible::queryAccessibleInterface(m_form->SpeedButton1);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), pick("Help", "Hilfe"));
+        QCOMPARE(accessible->role(), QAccessible::Button);
+    }
+
+    // Screen readers name the application by Qt's display name; the window titles carry
+    // nothing of it (the end-to-end checks read them).
+    void applicationIsNamed()
+    {
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Tavrel"));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(qApp);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Tavrel"));
+    }
+
     // Runs before any click: the start colours, olive where nothing is chosen yet.
     void bandsAtStart()
     {
@@ -111,6 +137,99 @@ private slots:
                                    << "Panel_D5" << pick("red: 2 %", "rot: 2 %");
         QTest::newRow("again") << "Label5_silver"
                                << "Panel_D5" << pick("silver: 10 %", "silber: 10 %");
+    }
+
+    // Every text of the window reads as it shows; the ohm sign as the sign it draws.
+    void textsReadAsShown()
+    {
+        const auto reads = [this](Label *label) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(label);
+            QCOMPARE(a->role(), QAccessible::StaticText);
+            QVERIFY(a->actionInterface()->actionNames().isEmpty() ||
+                    !a->actionInterface()->actionNames().contains(
+                        QAccessibleActionInterface::pressAction()));
+            QCOMPARE(a->text(QAccessible::Name),
+                     label == m_form->Label_Ohm ? QString(QChar(0x03A9)) : label->text());
+        };
+        for (Label *label : { m_form->Label_E1, m_form->Label_E4, m_form->Label_E5, m_form->Label_R,
+                              m_form->Label_ME, m_form->Label_Ohm, m_form->Label_T, m_form->Label3,
+                              m_form->Label_TC, m_form->Label4 })
+            reads(label);
+        QTest::mouseClick(m_form->swatch(Row::Multiplier, Colour::Orange), Qt::LeftButton);
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_form->Label_E4)->text(QAccessible::Name),
+                 pick(" x 1,000 ", " x 1.000 "));
+        reads(m_form->Label_ME);
+    }
+
+    // Assistive tools press swatches as buttons, and bands too.
+    void swatchesAndBandsPress()
+    {
+        QAccessibleInterface *swatch =
+            QAccessible::queryAccessibleInterface(m_form->swatch(Row::Digit2, Colour::Blue));
+        QCOMPARE(swatch->role(), QAccessible::Button);
+        QVERIFY(swatch->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        swatch->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(m_form->bandState().Digit2, 6);
+        QCOMPARE(m_form->Panel_D2->color(), QColor(0, 0, 255));
+
+        QAccessibleInterface *band = QAccessible::queryAccessibleInterface(m_form->Panel_D2);
+        QVERIFY(band->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        QVERIFY(!QAccessible::queryAccessibleInterface(m_form->Panel1)
+                     ->actionInterface()
+                     ->actionNames()
+                     .contains(QAccessibleActionInterface::pressAction()));
+    }
+
+    // The result panel explains the reading: the same lines as tooltip, as the description
+    // a screen reader reads, and on the clipboard after Ctrl+C or "Copy" in the window menu.
+    void readingDetails_data()
+    {
+        QTest::addColumn<int>("bands");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("3 bands are 20 %") << 3 << QStringList { "Label1_1", "Label2_0", "Label4_2" }
+                                          << QStringList { pick("800 \u03a9 \u2026 1.2 k\u03a9",
+                                                                "800 \u03a9 \u2026 1,2 k\u03a9") };
+        // Last, so the tests after it find the 4-band layout.
+        QTest::newRow("4.7 k, 5 %")
+            << 4 << QStringList { "Label1_4", "Label2_7", "Label4_2", "Label5_gold" }
+            << QStringList { pick("yellow violet red gold", "gelb violett rot gold"),
+                             pick("4.7 k\u03a9 \u00b15 %", "4,7 k\u03a9 \u00b15 %"),
+                             pick("4.465 k\u03a9 \u2026 4.935 k\u03a9",
+                                  "4,465 k\u03a9 \u2026 4,935 k\u03a9") };
+    }
+
+    void readingDetails()
+    {
+        QFETCH(int, bands);
+        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, lines);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form));
+        auto *radio = m_form->RadioGroup1->findChildren<QRadioButton *>()[bands - 3];
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+        for (const QString &name : clicks)
+            QTest::mouseClick(m_form->findChild<Label *>(name), Qt::LeftButton);
+
+        const QString details = m_form->Panel3->toolTip();
+        for (const QString &line : lines)
+            QVERIFY2(details.split(QLatin1Char('\n')).contains(line),
+                     qPrintable(line + QStringLiteral(" not in:\n") + details));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(m_form->Panel3)->text(QAccessible::Description),
+            details);
+
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(m_form, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), details);
+
+        QGuiApplication::clipboard()->clear();
+        const QList<QAction *> entries = m_form->systemMenu()->actions();
+        QVERIFY(entries.last()->text().startsWith(pick("&Copy", "&Kopieren")));
+        entries.last()->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), details);
     }
 
     void bandFollowsClick()

@@ -23,7 +23,9 @@ NOBODY = 65534
 ENGLISH = {"LANG": "en_US.UTF-8", "LC_ALL": None, "LC_MESSAGES": None}
 GERMAN = {"LANG": "de_DE.UTF-8", "LC_ALL": None, "LC_MESSAGES": None}
 BOX = {"en": "Help file not found!", "de": "Hilfedatei nicht gefunden!"}
-VIEWER = {"en": "^Tavrel Help$", "de": "^Tavrel-Hilfe$"}
+# The viewer's title is the help file's own.
+VIEWER_TITLE = {"en": "Tavrel Help", "de": "Tavrel-Hilfe"}
+VIEWER = {lang: f"^{title}$" for lang, title in VIEWER_TITLE.items()}
 CHM = {"en": "tavrel_e.chm", "de": "tavrel_g.chm"}
 
 
@@ -86,6 +88,7 @@ def carry_on(x, app, win):
 
 def dismiss_box(x, lang, what):
     box = x.find_by_name(BOX[lang])
+    x.expect_title(box, BOX[lang])
     size = x.window_size(box)
     xs.log(f"{what}: box {BOX[lang]!r} ({size[0]}x{size[1]})")
     x.key(box, "Return")
@@ -192,6 +195,7 @@ def viewer_case(workdir, out, lang, where):
             win = app.wait_main_window()
             x.key(win, "F1")
             viewer = x.find_by_name(VIEWER[lang])
+            x.expect_title(viewer, VIEWER_TITLE[lang])
             x.screenshot(viewer, os.path.join(out, "viewer.png"))
             xs.log(f"F1 opened {VIEWER[lang]!r} from {where!r}")
             x.click(win, *HELP_BUTTON)
@@ -220,6 +224,7 @@ def contents_and_topic(workdir, out):
             win = app.wait_main_window()
             x.click(win, *HELP_BUTTON)
             viewer = x.find_by_name(VIEWER["en"])
+            x.expect_title(viewer, VIEWER_TITLE["en"])
             # The contents list lies on the left; it must show entries, not a blank pane.
             intro = settled_pane(x, viewer)
             x.screenshot(viewer, os.path.join(out, "contents.png"))

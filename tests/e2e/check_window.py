@@ -69,6 +69,7 @@ def body(workdir, out):
                                                              "LC_ALL": None})
         try:
             win = app.wait_main_window()
+            x.expect_title(win, "Tavrel")
             size = x.window_size(win)
             if size != xs.CLIENT_SIZE:
                 raise xs.CheckFailed(f"window is {size}, not {xs.CLIENT_SIZE}")

@@ -199,6 +199,17 @@ class XServer:
         except Exception:  # the window went away meanwhile
             return ""
 
+    def expect_title(self, win, title):
+        """The window's title is exactly title both in _NET_WM_NAME (UTF-8), which window
+        managers show, and in the older WM_NAME."""
+        w = self.x.create_resource_object("window", win)
+        net = w.get_full_text_property(self.x.intern_atom("_NET_WM_NAME"),
+                                       self.x.intern_atom("UTF8_STRING"))
+        plain = w.get_wm_name()
+        if (net, plain) != (title, title):
+            raise CheckFailed(f"window titled _NET_WM_NAME {net!r}, WM_NAME {plain!r}, "
+                              f"not {title!r}")
+
     def window_size(self, win):
         out = self.tool("xwininfo", "-id", str(win))
         w = int(re.search(r"Width:\s+(\d+)", out).group(1))

@@ -185,7 +185,7 @@ TEST(ChmArchive, SurvivesDamagedFiles)
 }
 
 // The help files the build makes: their contents must reach the four topics the program
-// asks for, in both languages.
+// asks for, and the two reached only by browsing, in both languages.
 TEST(ChmArchive, RealHelpFiles)
 {
     for (const char *name : { "tavrel_e.chm", "tavrel_g.chm" }) {
@@ -202,8 +202,8 @@ TEST(ChmArchive, RealHelpFiles)
         const auto contents = archive->readContents();
         ASSERT_TRUE(contents);
         const auto topics = topicsOf(*contents);
-        for (const char *topic :
-             { "/intro.htm", "/farbtabelle.htm", "/farbbaender.htm", "/6bandCode.htm" }) {
+        for (const char *topic : { "/intro.htm", "/farbtabelle.htm", "/farbbaender.htm",
+                                   "/6bandCode.htm", "/ablesen.htm", "/tastatur.htm" }) {
             EXPECT_NE(std::find(topics.begin(), topics.end(), topic), topics.end()) << topic;
             const auto page = archive->read(topic);
             ASSERT_TRUE(page) << topic;

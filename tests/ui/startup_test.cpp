@@ -171,6 +171,7 @@ void StartupTest::language_data()
     QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << unset << unset << true << "07";
     QTest::newRow("de_CH") << QByteArray("de_CH.UTF-8") << unset << unset << true << "07";
     QTest::newRow("de_AT by LANG") << unset << unset << QByteArray("de_AT.UTF-8") << true << "07";
+    QTest::newRow("german alias") << QByteArray("german") << unset << unset << true << "07";
     QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << unset << unset << false << "09";
     QTest::newRow("fr_FR") << QByteArray("fr_FR.UTF-8") << unset << unset << false << "0C";
     QTest::newRow("C") << QByteArray("C") << unset << unset << false << "09";
@@ -234,6 +235,10 @@ void StartupTest::langIdFromLocaleName_data()
     QTest::newRow("de_IT@euro") << QByteArray("de_IT@euro") << 0x07 << -1;
     QTest::newRow("de_DE.ISO-8859-15@euro") << QByteArray("de_DE.ISO-8859-15@euro") << 0x07 << -1;
     QTest::newRow("de@euro") << QByteArray("de@euro") << 0x07 << -1;
+    // glibc's aliases for de_DE (locale.alias), which it matches regardless of case.
+    QTest::newRow("german") << QByteArray("german") << 0x07 << 0x0407;
+    QTest::newRow("deutsch") << QByteArray("deutsch") << 0x07 << 0x0407;
+    QTest::newRow("German") << QByteArray("German") << 0x07 << 0x0407;
     QTest::newRow("en_US.UTF-8") << QByteArray("en_US.UTF-8") << 0x09 << 0x0409;
     QTest::newRow("en_GB") << QByteArray("en_GB") << 0x09 << 0x0809;
     QTest::newRow("fr_FR.UTF-8") << QByteArray("fr_FR.UTF-8") << 0x0C << 0x040C;
@@ -337,12 +342,12 @@ void StartupTest::windowMenuEntries()
 {
     Window w;
     const QList<QAction *> actions = w.form->systemMenu()->actions();
-    QCOMPARE(actions.size(), 5);
+    QCOMPARE(actions.size(), 7);
     QCOMPARE(withoutMnemonic(actions[0]->text()), QStringLiteral("Minimize"));
     QCOMPARE(withoutMnemonic(actions[1]->text()), QStringLiteral("Close"));
     QVERIFY(actions[2]->isSeparator());
 
-    const unsigned ids[] = { 0xF200, 0xF201, 0xF202 };
+    const unsigned ids[] = { MenuSeparator, MenuAttribution, MenuWebAddress };
     for (int i = 2; i < 5; ++i) {
         const QVariant id = actions[i]->property("tavrelCommandId");
         QVERIFY(id.isValid());
@@ -352,6 +357,11 @@ void StartupTest::windowMenuEntries()
     QVERIFY(actions[3]->text().contains(QLatin1String("the Tavrel developers")));
     QVERIFY(!actions[4]->isSeparator());
     QVERIFY(!actions[4]->text().trimmed().isEmpty());
+
+    // Then, apart, the one entry that does something: copying the reading.
+    QVERIFY(actions[5]->isSeparator());
+    QCOMPARE(withoutMnemonic(actions[6]->text()), QStringLiteral("Copy\tCtrl+C"));
+    QCOMPARE(actions[6]->property("tavrelCommandId").toUInt(), unsigned(MenuCopy));
 }
 
 void StartupTest::addedMenuEntriesChangeNothing()
@@ -373,8 +383,8 @@ void StartupTest::addedMenuEntriesChangeNothing()
     QCoreApplication::processEvents();
 
     QCOMPARE(commands.size(), 2);
-    QCOMPARE(commands[0][0].toUInt(), 0xF201u);
-    QCOMPARE(commands[1][0].toUInt(), 0xF202u);
+    QCOMPARE(commands[0][0].toUInt(), unsigned(MenuAttribution));
+    QCOMPARE(commands[1][0].toUInt(), unsigned(MenuWebAddress));
     QCOMPARE(snapshot(form), before);
     QVERIFY(form->isVisible());
     QVERIFY(!form->isMinimized());

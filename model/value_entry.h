@@ -1,0 +1,77 @@
+#pragma once
+
+// A resistance typed at the keyboard: read as an exact value or refused with a reason, then
+// turned into the bands that show it.
+
+#include "model/band_names.h"
+#include "model/band_state.h"
+#include "model/colour_table.h"
+#include "model/e_series.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tavrel {
+
+/** Why a typed value is refused. */
+enum class EntryError : uint8_t {
+    Empty, // nothing but blanks
+    NotAValue, // none of the forms read it: "4k7k", "k", "-5", "4..7"
+    AmbiguousMark, // the mark could group thousands as well: "1,000", "4.700"
+    TooManyDigits, // more than three significant digits
+    BelowMinimum, // above 0 but below 0.01 ohm
+    TooFine, // a step finer than 0.01 ohm: "0.015"
+    AboveMaximum, // more than the bands of the band count can show
+};
+
+/** A typed value: exact, or the reason it is refused (value then 0). */
+struct ParsedValue
+{
+    ExactOhms value;
+    std::optional<EntryError> error;
+};
+
+/**
+ * Reads a typed resistance: a plain number with an optional SI prefix ("470", "4.7k",
+ * "4,7k", "2.2 M"), or the RKM code of IEC 60062 ("4k7", "4R7", "R22", "47R", "1G0"); then
+ * an optional "Ω", "ohm" or "Ohm". Blanks may surround the whole and separate the number from
+ * prefix and unit. Full stop and comma are both the decimal mark, whatever the locale; a mark
+ * that could also group thousands is refused rather than guessed at. At most three
+ * significant digits, 0 or 0.01 ohm to 999 gigaohm in steps the bands can show.
+ */
+ParsedValue parseValue(std::string_view text);
+
+/** The bands that show a value. */
+struct BandSetting
+{
+    std::array<Colour, 3> digits {}; // the third counts in 5 and 6 bands only
+    Colour multiplier = Colour::Black;
+    int bandCountMode = FourBands;
+
+    friend bool operator==(const BandSetting &, const BandSetting &) = default;
+};
+
+/** Bands for a value, or the reason there are none. */
+struct EntryResult
+{
+    BandSetting setting;
+    std::optional<EntryError> error;
+};
+
+/**
+ * The digits and multiplier that show value in bandCountMode (0-3; anything else reads as
+ * 4 bands). Three significant digits in 3- or 4-band mode switch to 5 bands; otherwise the
+ * count stays. The form without a leading black digit is preferred; 0.01 ohm in two digits
+ * has no other (black brown silver).
+ */
+EntryResult bandsFor(ExactOhms value, int bandCountMode);
+
+/** parseValue, then bandsFor. */
+EntryResult readEntry(std::string_view text, int bandCountMode);
+
+/** One short line saying why a value is refused, in the window's language (UTF-8). */
+std::string_view entryErrorText(EntryError error, Language language);
+
+} // namespace tavrel

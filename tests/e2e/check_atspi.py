@@ -1,0 +1,156 @@
+#!/usr/bin/python3
+"""The window as a screen reader gets it, over the real accessibility bus: a private
+session bus and AT-SPI bus, the bus switched on as a screen reader switches it on, the
+real program under Xvfb. Clicks are made with the mouse, then the tree is read: every
+text label carries its text and follows it, the result panel carries the reading's
+lines as its description, and swatches and bands offer a press action that works.
+
+    check_atspi.py <build>/bin en|de
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import xsession as xs
+from xsession import ROW_TOPS, swatch_point
+
+BIN = xs.bin_dir_from_args()
+LANGUAGE = sys.argv[2] if len(sys.argv) > 2 else "en"
+
+LOCALE = {"en": "en_US.UTF-8", "de": "de_DE.UTF-8"}[LANGUAGE]
+# What a 4-band yellow, violet, red, gold part reads as, in this run's language.
+EXPECTED = {
+    "en": {"value": "4.7", "yellow": "yellow: 4", "range": "4.465 k\u03a9 \u2026 4.935 k\u03a9",
+           "colours": "yellow violet red gold"},
+    "de": {"value": "4,7", "yellow": "gelb: 4", "range": "4,465 k\u03a9 \u2026 4,935 k\u03a9",
+           "colours": "gelb violett rot gold"},
+}[LANGUAGE]
+
+
+def start_buses(workdir):
+    """A private session bus with the accessibility bus on it; returns the processes."""
+    read_end, write_end = os.pipe()
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                            f"--print-address={write_end}"],
+                           pass_fds=(write_end,), stdin=subprocess.DEVNULL,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as f:
+        address = f.readline().strip()
+    if not address:
+        raise xs.CheckFailed("the session bus did not start")
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+    # What a screen reader does when it starts: tell the toolkits to speak up.
+    deadline = time.monotonic() + xs.TIMEOUT
+    while subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                          "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                          "string:org.a11y.Status", "string:IsEnabled",
+                          "variant:boolean:true"],
+                         capture_output=True).returncode != 0:
+        if time.monotonic() > deadline:
+            raise xs.CheckFailed("the accessibility bus did not start")
+        time.sleep(0.1)
+    return [launcher, bus]
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def wait_for(what, probe):
+    deadline = time.monotonic() + xs.TIMEOUT
+    while True:
+        found = probe()
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise xs.CheckFailed("not seen over AT-SPI: " + what)
+        time.sleep(0.2)
+
+
+def body(workdir, out):
+    buses = start_buses(workdir)
+    # Only now: pyatspi connects to the session bus it finds when it is imported.
+    import pyatspi
+
+    def tavrel_app():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "Tavrel":
+                return app
+        return None
+
+    def nodes(role=None):
+        return [n for n in walk(wait_for("the application", tavrel_app))
+                if role is None or n.getRoleName() == role]
+
+    try:
+        with xs.XServer(workdir) as x:
+            app = xs.Program(x, os.path.join(BIN, "tavrel"),
+                             env={"LANG": LOCALE, "LC_ALL": None, "LANGUAGE": None})
+            try:
+                win = app.wait_main_window()
+                labels = wait_for("the annotations", lambda: [
+                    n.name for n in nodes("label")] if any(
+                        n.name == " x 1 " for n in nodes("label")) else None)
+                xs.log("labels at start:", labels)
+                for text in ("0", " x 1 ", "\u03a9", " %", " ppm/K"):
+                    if text not in labels:
+                        raise xs.CheckFailed(f"no label reads {text!r}: {labels}")
+
+                # Yellow, violet, red, gold with the mouse; the texts follow.
+                for row, suffix in ((0, "4"), (1, "7"), (3, "2"), (4, "gold")):
+                    x.click(win, *swatch_point(ROW_TOPS[4][row], suffix))
+                wait_for("the value 4.7 k", lambda: {EXPECTED["value"], "k", " x 100 ",
+                                                       " 5 % "} <= {n.name for n in
+                                                                    nodes("label")})
+
+                # The result panel describes the reading.
+                described = wait_for("the reading's description", lambda: [
+                    n for n in nodes() if EXPECTED["range"] in (n.description or "")])
+                lines = described[0].description.split("\n")
+                xs.log("result panel description:", lines)
+                if lines[0] != EXPECTED["colours"]:
+                    raise xs.CheckFailed(f"first line {lines[0]!r}, not {EXPECTED['colours']!r}")
+
+                # A swatch pressed by an assistive tool acts as a click: yellow in row 2.
+                buttons = [n for n in nodes("push button") if n.name == EXPECTED["yellow"]]
+                if len(buttons) != 3:
+                    raise xs.CheckFailed(f"{len(buttons)} digit swatches named "
+                                         f"{EXPECTED['yellow']!r}, not 3")
+                action = buttons[1].queryAction()
+                names = [action.getName(i) for i in range(action.nActions)]
+                if "Press" not in names:
+                    raise xs.CheckFailed(f"the swatch offers {names}, no press")
+                action.doAction(names.index("Press"))
+                wait_for("the value 4.4 k after the press",
+                         lambda: EXPECTED["value"].replace("7", "4") in
+                         {n.name for n in nodes("label")})
+
+                # Bands offer a press too.
+                bands = [n for n in nodes("panel") if n.name.startswith(EXPECTED["yellow"])]
+                if not bands:
+                    raise xs.CheckFailed("no band named after its colour")
+                band_action = bands[0].queryAction()
+                if "Press" not in [band_action.getName(i) for i in range(band_action.nActions)]:
+                    raise xs.CheckFailed("a band offers no press action")
+                app.alive()
+                app.close_and_wait()
+            finally:
+                app.kill()
+    finally:
+        for p in buses:
+            p.terminate()
+            p.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(xs.run_check(body))

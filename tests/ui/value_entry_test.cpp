@@ -1,0 +1,382 @@
+// Typing a value and stepping with "+", "-" and the wheel, driven with real key and wheel
+// events: typed values give exactly the bands, drawing and pixels of the equivalent clicks;
+// what is dropped or refused changes nothing.
+
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace tavrel;
+using namespace tavrel::test;
+
+using Clicks = QList<std::pair<Row, Colour>>;
+Q_DECLARE_METATYPE(Clicks)
+
+namespace {
+
+// What a window shows after some input: its controls, its pixels and its state.
+struct Seen
+{
+    QStringList controls;
+    QImage pixels;
+    BandState state;
+    int mode = -1;
+};
+
+Seen seen(TForm1 *form)
+{
+    // The refusal popup is a window of its own; hidden, where it last stood shows nowhere.
+    QStringList controls = snapshot(form);
+    controls.removeIf([](const QString &line) {
+        return line.startsWith(QLatin1String("ValueEntryMessage ")) && line.endsWith("hidden");
+    });
+    return { controls, form->grab().toImage(), form->bandState(), form->RadioGroup1->itemIndex() };
+}
+
+void compare(const Seen &actual, const Seen &expected)
+{
+    QCOMPARE(actual.mode, expected.mode);
+    QCOMPARE(actual.state.Digit1, expected.state.Digit1);
+    QCOMPARE(actual.state.Digit2, expected.state.Digit2);
+    QCOMPARE(actual.state.Digit3, expected.state.Digit3);
+    QCOMPARE(actual.state.Multiplier, expected.state.Multiplier);
+    QCOMPARE(actual.state.ToleranceText, expected.state.ToleranceText);
+    QCOMPARE(actual.controls, expected.controls);
+    QVERIFY(actual.pixels == expected.pixels);
+}
+
+// Keys go where the user's keys go: to the window's focused control.
+QWidget *focused(TForm1 *form)
+{
+    QWidget *w = form->focusWidget();
+    return w ? w : form;
+}
+
+void type(TForm1 *form, const QString &text)
+{
+    for (QChar c : text)
+        QTest::keyClick(focused(form), c.toLatin1());
+}
+
+void press(TForm1 *form, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(focused(form), key, modifiers);
+}
+
+void wheel(QWidget *widget, int angle)
+{
+    const QPoint at = widget->rect().center();
+    QWheelEvent event(at, widget->mapToGlobal(at), {}, { 0, angle }, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+class ValueEntryTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { qputenv("LC_ALL", "C.UTF-8"); }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void typedValueActsLikeClicks_data();
+    void typedValueActsLikeClicks();
+    void droppedOrRefusedChangesNothing_data();
+    void droppedOrRefusedChangesNothing();
+    void clickElsewhereClosesAndChangesNothing();
+    void stepping_data();
+    void stepping();
+    void otherKeysKeepTheirMeaning();
+    void keysReachTheWindowAfterEnterWithoutFocusedControl();
+    void fieldIsNamed();
+
+private:
+    void restart();
+    TForm1 *form() const { return m_window->form; }
+    QLineEdit *field() const { return form()->findChild<QLineEdit *>("ValueEntryField"); }
+    QLabel *message() const { return field()->findChild<QLabel *>("ValueEntryMessage"); }
+    std::unique_ptr<Window> m_window;
+};
+
+void ValueEntryTest::init()
+{
+    m_window = std::make_unique<Window>();
+    m_window->form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window->form));
+}
+
+void ValueEntryTest::cleanup()
+{
+    m_window.reset();
+}
+
+void ValueEntryTest::restart()
+{
+    cleanup();
+    init();
+}
+
+void ValueEntryTest::typedValueActsLikeClicks_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("clickedMode");
+    QTest::addColumn<Clicks>("clicks");
+
+    using enum Colour;
+    QTest::newRow("4k7") << int(FourBands) << "4k7" << int(FourBands)
+                         << Clicks { { Row::Digit1, Yellow },
+                                     { Row::Digit2, Violet },
+                                     { Row::Multiplier, Red } };
+    QTest::newRow("4,7k") << int(FourBands) << "4,7k" << int(FourBands)
+                          << Clicks { { Row::Digit1, Yellow },
+                                      { Row::Digit2, Violet },
+                                      { Row::Multiplier, Red } };
+    QTest::newRow("475R switches to 5 bands") << int(FourBands) << "475R" << int(FiveBands)
+                                              << Clicks { { Row::Digit1, Yellow },
+                                                          { Row::Digit2, Violet },
+                                                          { Row::Digit3, Green },
+                                                          { Row::Multiplier, Black } };
+    QTest::newRow("R22") << int(FourBands) << "R22" << int(FourBands)
+                         << Clicks { { Row::Digit1, Red },
+                                     { Row::Digit2, Red },
+                                     { Row::Multiplier, Silver } };
+    QTest::newRow("0.01 with a black first digit")
+        << int(FourBands) << "0.01" << int(FourBands)
+        << Clicks { { Row::Digit1, Black }, { Row::Digit2, Brown }, { Row::Multiplier, Silver } };
+    QTest::newRow("1M in 6 bands") << int(SixBands) << "1M" << int(SixBands)
+                                   << Clicks { { Row::Digit1, Brown },
+                                               { Row::Digit2, Black },
+                                               { Row::Digit3, Black },
+                                               { Row::Multiplier, Yellow } };
+    QTest::newRow("2.2 k in 3 bands")
+        << int(ThreeBands) << "2.2 k" << int(ThreeBands)
+        << Clicks { { Row::Digit1, Red }, { Row::Digit2, Red }, { Row::Multiplier, Red } };
+}
+
+void ValueEntryTest::typedValueActsLikeClicks()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, typed);
+    QFETCH(int, clickedMode);
+    QFETCH(Clicks, clicks);
+
+    // A tolerance chosen first must stay.
+    clickSwatch(form(), Row::Tolerance, Colour::Gold);
+    if (mode != FourBands)
+        selectBands(form(), mode);
+    type(form(), typed);
+    QVERIFY(field()->isVisible());
+    QCOMPARE(field()->text(), typed);
+    press(form(), Qt::Key_Return);
+    QVERIFY(!field()->isVisible());
+    const Seen typedSeen = seen(form());
+
+    restart();
+    clickSwatch(form(), Row::Tolerance, Colour::Gold);
+    if (mode != FourBands)
+        selectBands(form(), mode);
+    if (clickedMode != mode) {
+        // The band-count switch by keyboard leaves the focus where it was.
+        QWidget *focus = form()->focusWidget();
+        selectBands(form(), clickedMode);
+        if (focus)
+            focus->setFocus();
+    }
+    for (const auto &[row, colour] : clicks)
+        clickSwatch(form(), row, colour);
+    compare(typedSeen, seen(form()));
+}
+
+void ValueEntryTest::droppedOrRefusedChangesNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("Esc") << "4k7" << int(Qt::Key_Escape) << QString();
+    QTest::newRow("thousands separator") << "1,000" << int(Qt::Key_Return)
+                                         << "Decimal mark or thousands separator? Write 1000 or 1k";
+    QTest::newRow("two RKM letters")
+        << "4k7k" << int(Qt::Key_Enter) << "Not a value: try 470, 4.7k, 4k7 or R22";
+    QTest::newRow("above 4 bands")
+        << "100G" << int(Qt::Key_Return)
+        << QStringLiteral("Too large: 99 G\u03A9 with 3 or 4 bands, 999 G\u03A9 with 5 or 6");
+}
+
+void ValueEntryTest::droppedOrRefusedChangesNothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, refusal);
+
+    clickSwatch(form(), Row::Digit1, Colour::Green);
+    const Seen before = seen(form());
+    type(form(), typed);
+    press(form(), Qt::Key(key));
+    if (!refusal.isEmpty()) {
+        QVERIFY(field()->isVisible());
+        QVERIFY(message()->isVisible());
+        QCOMPARE(message()->text(), refusal);
+        QCOMPARE(field()->accessibleDescription(), refusal);
+        // Editing hides the reason; Esc then drops the field.
+        press(form(), Qt::Key_Backspace);
+        QVERIFY(!message()->isVisible());
+        press(form(), Qt::Key_Escape);
+    }
+    QVERIFY(!field()->isVisible());
+    compare(seen(form()), before);
+}
+
+void ValueEntryTest::clickElsewhereClosesAndChangesNothing()
+{
+    const Seen before = seen(form());
+    type(form(), QStringLiteral("4k7"));
+    clickSwatch(form(), Row::Digit1, Colour::Red);
+    QVERIFY(!field()->isVisible());
+    compare(seen(form()), before);
+}
+
+void ValueEntryTest::stepping_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<Clicks>("from");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("value"); // the result value and prefix afterwards
+
+    using enum Colour;
+    const Clicks k47 { { Row::Digit1, Yellow }, { Row::Digit2, Violet }, { Row::Multiplier, Red } };
+    QTest::newRow("+ in the series") << int(FourBands) << k47 << "+"
+                                     << "5.1k";
+    QTest::newRow("- in the series") << int(FourBands) << k47 << "-"
+                                     << "4.3k";
+    QTest::newRow("keypad + from outside")
+        << int(FourBands)
+        << Clicks { { Row::Digit1, Yellow }, { Row::Digit2, Yellow }, { Row::Multiplier, Red } }
+        << "keypad+"
+        << "4.7k";
+    QTest::newRow("keypad - from outside")
+        << int(FourBands)
+        << Clicks { { Row::Digit1, Yellow }, { Row::Digit2, Yellow }, { Row::Multiplier, Red } }
+        << "keypad-"
+        << "4.3k";
+    QTest::newRow("tolerance 10 % steps E12")
+        << int(FourBands) << (k47 + Clicks { { Row::Tolerance, Silver } }) << "+"
+        << "5.6k";
+    QTest::newRow("3 bands step E6") << int(ThreeBands) << k47 << "+"
+                                     << "6.8k";
+    QTest::newRow("5 bands keep three digits") << int(FiveBands)
+                                               << Clicks { { Row::Digit1, Yellow },
+                                                           { Row::Digit2, Violet },
+                                                           { Row::Digit3, Green },
+                                                           { Row::Multiplier, Black } }
+                                               << "-"
+                                               << "470";
+    QTest::newRow("top end") << int(FourBands)
+                             << Clicks { { Row::Digit1, White },
+                                         { Row::Digit2, Brown },
+                                         { Row::Multiplier, White } }
+                             << "+"
+                             << "91G";
+    QTest::newRow("bottom end") << int(FourBands)
+                                << Clicks { { Row::Digit1, Black },
+                                            { Row::Digit2, Brown },
+                                            { Row::Multiplier, Silver } }
+                                << "-"
+                                << "0.01";
+    QTest::newRow("wheel up over the drawing") << int(FourBands) << k47 << "wheel+ Panel_D1"
+                                               << "5.1k";
+    QTest::newRow("wheel down over the result") << int(FourBands) << k47 << "wheel- Label_R"
+                                                << "4.3k";
+    QTest::newRow("half a notch does nothing") << int(FourBands) << k47 << "wheel+60 Panel3"
+                                               << "4.7k";
+    QTest::newRow("wheel over the swatches does nothing")
+        << int(FourBands) << k47 << "wheel+ Panel_C1"
+        << "4.7k";
+}
+
+void ValueEntryTest::stepping()
+{
+    QFETCH(int, mode);
+    QFETCH(Clicks, from);
+    QFETCH(QString, input);
+    QFETCH(QString, value);
+
+    if (mode != FourBands)
+        selectBands(form(), mode);
+    for (const auto &[row, colour] : from)
+        clickSwatch(form(), row, colour);
+    const BandState before = form()->bandState();
+
+    if (input == QLatin1String("+") || input == QLatin1String("-"))
+        type(form(), input);
+    else if (input == QLatin1String("keypad+"))
+        press(form(), Qt::Key_Plus, Qt::KeypadModifier);
+    else if (input == QLatin1String("keypad-"))
+        press(form(), Qt::Key_Minus, Qt::KeypadModifier);
+    else {
+        const QStringList parts = input.split(QLatin1Char(' '));
+        const int angle = parts[0] == QLatin1String("wheel+") ? 120
+            : parts[0] == QLatin1String("wheel-")             ? -120
+                                                              : parts[0].mid(5).toInt();
+        wheel(form()->findChild<QWidget *>(parts[1]), angle);
+    }
+
+    QCOMPARE(form()->Label_R->text() + form()->Label_ME->text(), value);
+    QCOMPARE(form()->RadioGroup1->itemIndex(), mode);
+    QVERIFY(!field()->isVisible());
+    QCOMPARE(form()->bandState().ToleranceText, before.ToleranceText);
+    // The hidden third digit of 3 and 4 bands is left as it was.
+    if (mode < FiveBands)
+        QCOMPARE(form()->bandState().Digit3, before.Digit3);
+}
+
+void ValueEntryTest::otherKeysKeepTheirMeaning()
+{
+    // The band-count selector's arrow keys still move its selection.
+    QRadioButton *four = form()->RadioGroup1->button(FourBands);
+    four->setFocus();
+    press(form(), Qt::Key_Right);
+    QCOMPARE(form()->RadioGroup1->itemIndex(), int(FiveBands));
+    // A digit with Ctrl or Alt is a shortcut, not a value.
+    press(form(), Qt::Key_4, Qt::ControlModifier);
+    press(form(), Qt::Key_4, Qt::AltModifier);
+    QVERIFY(!field()->isVisible());
+    // A typed key opens the field whatever control has the focus, and Esc gives it back.
+    QWidget *focus = form()->focusWidget();
+    type(form(), QStringLiteral("R"));
+    QVERIFY(field()->hasFocus());
+    press(form(), Qt::Key_Escape);
+    QCOMPARE(form()->focusWidget(), focus);
+}
+
+// As on a bare X server without a window manager: no control has the focus and Qt does not
+// count the window as active. The closed field must not keep swallowing the keys.
+void ValueEntryTest::keysReachTheWindowAfterEnterWithoutFocusedControl()
+{
+    if (QWidget *w = form()->focusWidget())
+        w->clearFocus();
+    QApplication::setActiveWindow(nullptr);
+    type(form(), QStringLiteral("4k7"));
+    press(form(), Qt::Key_Return);
+    type(form(), QStringLiteral("+"));
+    QCOMPARE(form()->Label_R->text() + form()->Label_ME->text(), QStringLiteral("5.1k"));
+    QVERIFY(!field()->hasFocus());
+}
+
+void ValueEntryTest::fieldIsNamed()
+{
+    QCOMPARE(field()->accessibleName(), QStringLiteral("Resistance value"));
+    QVERIFY(!field()->isVisible());
+}
+
+QTEST_MAIN(ValueEntryTest)
+#include "value_entry_test.moc"

@@ -1,0 +1,216 @@
+#include "ui/value_entry_field.h"
+
+#include "model/value_step.h"
+#include "platform/fonts.h"
+#include "ui/Tavrel_Unit1.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWheelEvent>
+
+namespace tavrel {
+
+namespace {
+
+// Over the result value and wide enough for "2.2 MΩ"; the result panel's left part is empty.
+constexpr QRect FieldGeometry(8, 5, 100, 24);
+
+bool opensField(const QString &text)
+{
+    if (text.size() != 1)
+        return false;
+    const QChar c = text.front();
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('R') ||
+        c == QLatin1Char('r') || c == QLatin1Char('.') || c == QLatin1Char(',');
+}
+
+// "+" and "-" from either keyboard part, and the minus sign where a layout types one.
+int stepDirection(const QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Plus || event->text() == QLatin1String("+"))
+        return 1;
+    if (event->key() == Qt::Key_Minus || event->text() == QLatin1String("-") ||
+        event->text() == QString(QChar(0x2212)))
+        return -1;
+    return 0;
+}
+
+QString fromUtf8(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+ValueEntryField::ValueEntryField(TForm1 *form, Language language)
+    : QObject(form), m_form(form), m_language(language), m_edit(new QLineEdit(form->Panel3)),
+      m_message(new QLabel(m_edit, Qt::ToolTip))
+{
+    setObjectName(QStringLiteral("ValueEntry"));
+    m_edit->setObjectName(QStringLiteral("ValueEntryField"));
+    m_edit->setGeometry(FieldGeometry);
+    m_edit->setFont(platform::designFont(platform::FontFace::Window, 13));
+    m_edit->setAccessibleName(language == Language::German ? QStringLiteral("Widerstandswert")
+                                                           : QStringLiteral("Resistance value"));
+    m_edit->hide();
+    m_message->setObjectName(QStringLiteral("ValueEntryMessage"));
+    m_message->setMargin(2);
+    m_message->hide();
+    connect(m_edit, &QLineEdit::textEdited, m_message, &QWidget::hide);
+    qApp->installEventFilter(this);
+}
+
+void ValueEntryField::open(const QString &typed)
+{
+    if (!m_edit->isVisible() && m_form->focusWidget() != m_edit)
+        m_returnFocus = m_form->focusWidget();
+    m_edit->setText(typed);
+    m_edit->setAccessibleDescription({});
+    m_edit->show();
+    m_edit->raise();
+    m_edit->setFocus(Qt::OtherFocusReason);
+}
+
+void ValueEntryField::apply()
+{
+    const QByteArray text = m_edit->text().toUtf8();
+    const EntryResult result = readEntry(std::string_view(text.constData(), size_t(text.size())),
+                                         m_form->RadioGroup1->itemIndex());
+    if (result.error) {
+        showMessage(*result.error);
+        return;
+    }
+    close();
+    set(result.setting);
+}
+
+void ValueEntryField::close()
+{
+    m_message->hide();
+    if (!m_edit->isVisible())
+        return;
+    const bool hadFocus = m_edit->hasFocus();
+    m_edit->hide();
+    // Without a control to go back to, the window itself takes the keys, never the hidden field.
+    if (hadFocus) {
+        QWidget *next = m_returnFocus ? m_returnFocus.data() : m_form;
+        next->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void ValueEntryField::step(int direction)
+{
+    close();
+    if (const std::optional<BandSetting> s =
+            stepValue(m_form->bandState(), m_form->RadioGroup1->itemIndex(), direction))
+        set(*s);
+}
+
+// Exactly what the user's clicks do: the band-count selector's handler, then each swatch's.
+void ValueEntryField::set(const BandSetting &setting)
+{
+    if (setting.bandCountMode != m_form->RadioGroup1->itemIndex()) {
+        m_form->RadioGroup1->setItemIndex(setting.bandCountMode);
+        m_form->RadioGroup1Click(m_form->RadioGroup1);
+    }
+    const auto click = [this](Row row, Colour colour) {
+        emit m_form->swatch(row, colour)->clicked();
+    };
+    click(Row::Digit1, setting.digits[0]);
+    click(Row::Digit2, setting.digits[1]);
+    if (setting.bandCountMode >= FiveBands)
+        click(Row::Digit3, setting.digits[2]);
+    click(Row::Multiplier, setting.multiplier);
+}
+
+void ValueEntryField::showMessage(EntryError error)
+{
+    const QString text = fromUtf8(entryErrorText(error, m_language));
+    m_edit->setAccessibleDescription(text);
+    m_message->setText(text);
+    m_message->adjustSize();
+    m_message->move(m_edit->mapToGlobal(QPoint(0, m_edit->height())));
+    m_message->show();
+}
+
+bool ValueEntryField::overSteppingArea(const QWidget *widget) const
+{
+    for (const QWidget *area :
+         { static_cast<QWidget *>(m_form->Panel5), static_cast<QWidget *>(m_form->Panel1),
+           static_cast<QWidget *>(m_form->Panel2), static_cast<QWidget *>(m_form->Panel3) }) {
+        if (widget == area || area->isAncestorOf(widget))
+            return true;
+    }
+    return false;
+}
+
+bool ValueEntryField::keyPressed(QWidget *target, const QKeyEvent *event)
+{
+    if (target == m_edit && m_edit->isVisible()) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            apply();
+            return true;
+        }
+        if (event->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        return false;
+    }
+    // Shortcuts such as Ctrl+C and the window's own keys keep their meaning.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (opensField(event->text())) {
+        open(event->text());
+        return true;
+    }
+    if (const int direction = stepDirection(event)) {
+        step(direction);
+        return true;
+    }
+    return false;
+}
+
+bool ValueEntryField::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *target = qobject_cast<QWidget *>(watched);
+    if (!target || target->window() != m_form)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return keyPressed(target, static_cast<QKeyEvent *>(event));
+    case QEvent::FocusOut:
+        if (target == m_edit && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            close();
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // The click that closes the field does nothing else.
+        if (m_edit->isVisible() && target != m_edit) {
+            close();
+            return true;
+        }
+        return false;
+    case QEvent::Wheel: {
+        if (!overSteppingArea(target))
+            return false;
+        // One step per notch; touchpads send a notch in parts.
+        m_wheelAngle += static_cast<QWheelEvent *>(event)->angleDelta().y();
+        while (m_wheelAngle >= QWheelEvent::DefaultDeltasPerStep) {
+            m_wheelAngle -= QWheelEvent::DefaultDeltasPerStep;
+            step(1);
+        }
+        while (m_wheelAngle <= -QWheelEvent::DefaultDeltasPerStep) {
+            m_wheelAngle += QWheelEvent::DefaultDeltasPerStep;
+            step(-1);
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace tavrel

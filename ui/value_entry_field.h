@@ -1,0 +1,57 @@
+#pragma once
+
+// The keyboard's way to the bands. A digit, "R", "." or "," typed anywhere in the main window
+// opens a small field over the result value; Enter reads it (model/value_entry.h) and sets the
+// bands through the swatches' own click handlers, Esc or a click elsewhere drops it. "+" and
+// "-", and the wheel over the drawing or the result, step through the standard values.
+
+#include "model/band_names.h"
+#include "model/value_entry.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace tavrel {
+
+class TForm1;
+
+class ValueEntryField : public QObject
+{
+    Q_OBJECT
+public:
+    ValueEntryField(TForm1 *form, Language language);
+
+    QLineEdit *lineEdit() const { return m_edit; }
+    /** The refusal's line below the field; hidden unless a value was refused. */
+    QLabel *messageLabel() const { return m_message; }
+
+    void open(const QString &typed);
+    /** Sets the bands the typed value calls for and closes; a refused value only says why. */
+    void apply();
+    void close();
+    /** One standard value up (direction > 0) or down, as the band count allows. */
+    void step(int direction);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool keyPressed(QWidget *target, const QKeyEvent *event);
+    bool overSteppingArea(const QWidget *widget) const;
+    void set(const BandSetting &setting);
+    void showMessage(EntryError error);
+
+    TForm1 *m_form;
+    Language m_language;
+    QLineEdit *m_edit;
+    QLabel *m_message;
+    QPointer<QWidget> m_returnFocus; // where the keys went before the field opened
+    int m_wheelAngle = 0;
+};
+
+} // namespace tavrel
