@@ -94,8 +94,11 @@ step "validate the menu entry, the metainfo and the manual page in the package"
 dpkg-deb -x "$deb" "$work/pkg"
 desktop-file-validate "$work/pkg/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$work/pkg/usr/share/metainfo/$app_id.metainfo.xml"
-MANWIDTH=80 man -l "$work/pkg/usr/share/man/man1/tavrel.1.gz" >"$work/man.txt"
-grep -q "tavrel - decode the colour bands" "$work/man.txt" || fail "the manual page shows no NAME"
+for page in "man1/tavrel.1.gz:tavrel - decode the colour bands" \
+    "de/man1/tavrel.1.gz:tavrel - die Farbringe"; do
+    MANWIDTH=80 man -l "$work/pkg/usr/share/man/${page%%:*}" >"$work/man.txt"
+    grep -q "${page#*:}" "$work/man.txt" || fail "manual page ${page%%:*} shows no name line"
+done
 
 if [[ -n $clean_cache ]]; then
     step "fresh Debian 12 root in $clean_cache"
