@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds Tavrel's Debian package, installs it with apt, starts it from its menu entry's
-# command under a private Xvfb, checks the window (size, help module not loaded, F1 opens
-# help found beside the executable, Esc closes it), and uninstalls it, checking that
-# nothing of it stays behind.
+# Builds Tavrel's Debian package and checks it with lintian (any error or warning fails;
+# the package's own overrides say why they hold) and its manual page with man; installs it
+# with apt, starts it from its menu entry's command under a private Xvfb, checks the window
+# (size, help module not loaded, F1 opens help found beside the executable, Esc closes
+# it), and uninstalls it, checking that nothing of it stays behind. What it needs comes
+# from setup-deps.sh --test.
 #
 #   bash scripts/package-check.sh [--build-dir DIR] [--clean-root DIR]
 #
@@ -71,6 +73,8 @@ in_root() {
     fi
 }
 
+bash scripts/setup-deps.sh --test
+
 step "build and package ($build)"
 if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake --preset dev -B "$build" >/dev/null
@@ -82,10 +86,19 @@ deb=$(realpath "$build"/tavrel_*.deb)
 echo "$deb"
 dpkg-deb -f "$deb" Depends
 
-step "validate the menu entry and the metainfo in the package"
+step "lintian: no error, no warning"
+# (Without --show-overrides: with it, overridden tags fail the run too.)
+lintian --fail-on error,warning "$deb" || fail "lintian"
+
+step "validate the menu entry, the metainfo and the manual page in the package"
 dpkg-deb -x "$deb" "$work/pkg"
 desktop-file-validate "$work/pkg/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$work/pkg/usr/share/metainfo/$app_id.metainfo.xml"
+for page in "man1/tavrel.1.gz:tavrel - decode the colour bands" \
+    "de/man1/tavrel.1.gz:tavrel - die Farbringe"; do
+    MANWIDTH=80 man -l "$work/pkg/usr/share/man/${page%%:*}" >"$work/man.txt"
+    grep -q "${page#*:}" "$work/man.txt" || fail "manual page ${page%%:*} shows no name line"
+done
 
 if [[ -n $clean_cache ]]; then
     step "fresh Debian 12 root in $clean_cache"
@@ -97,7 +110,8 @@ if [[ -n $clean_cache ]]; then
     fi
     root=$clean_cache/run
     remove_root "$root"
-    $sudo cp -a "$clean_cache/base" "$root"
+    $sudo mkdir -p "$root"
+    $sudo cp -a "$clean_cache/base/." "$root"
     for fs in proc sys dev; do
         $sudo mount --bind "/$fs" "$root/$fs"
     done

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tavrel and starts it.
+# Installs what building and running need (not the test tools), builds the program alone
+# (the app preset, in build/app) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup-deps.sh
-cmake --preset dev >/dev/null
-cmake --build --preset dev
-exec build/dev/bin/tavrel
+cmake --preset app >/dev/null
+cmake --build --preset app
+exec build/app/bin/tavrel

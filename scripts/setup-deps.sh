@@ -1,21 +1,48 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package Tavrel needs to build, run and test.
-# Packages already present are skipped, so a ready machine runs this in a second.
+# Installs the Debian 12 packages Tavrel needs, in two sets:
+#
+#   bash scripts/setup-deps.sh          # to build and run it (scripts/run.sh)
+#   bash scripts/setup-deps.sh --test   # that, and what the tests, CI and the package check add
+#
+# Packages already present are skipped, so a ready machine runs this in a second. Run as
+# root, or as a user who may use sudo.
 set -euo pipefail
 
+test_set=0
+case ${1:-} in
+"") ;;
+--test) test_set=1 ;;
+*) echo "usage: $0 [--test]" >&2; exit 2 ;;
+esac
+
+sudo=""
+((EUID == 0)) || sudo="sudo"
+
+# The compiler and build tools, Qt (with its Wayland platform, so it runs natively on
+# Debian's Wayland desktops), the .chm reader and compiler, the icon renderer, and the
+# faces the window draws with.
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
-    libmspack-dev fp-utils
-    googletest libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev clang-format
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
+    libmspack-dev fp-utils librsvg2-bin
     fonts-wine fonts-dejavu-core
-    xvfb xauth x11-utils x11-apps xdotool imagemagick python3 python3-xlib
-    locales valgrind
-    dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-    desktop-file-utils appstream dpkg-dev librsvg2-bin libx11-dev
-    weston qt6-wayland
 )
+if ((test_set)); then
+    packages+=(
+        # unit and widget tests, benchmarks, the format check (of git's tracked files) and
+        # the fuzzers
+        googletest libgtest-dev libbenchmark-dev libx11-dev
+        git clang libclang-rt-14-dev clang-format
+        # the real-window checks (X11, Wayland under weston, a screen reader's view over
+        # AT-SPI), the locale table and memcheck
+        xvfb xauth x11-utils x11-apps xdotool imagemagick python3 python3-xlib
+        weston dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+        locales valgrind
+        # the package check: cpack's DEB generator (dpkg-shlibdeps, file), lintian and the
+        # menu entry and metainfo validators
+        dpkg-dev file lintian desktop-file-utils appstream
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,12 +51,13 @@ for p in "${packages[@]}"; do
 done
 
 if ((${#missing[@]})); then
-    sudo=""
-    ((EUID == 0)) || sudo="sudo"
     echo "Installing: ${missing[*]}"
     $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+    $sudo env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+((test_set)) || exit 0
 
 # Locales the locale tests start Tavrel in.
 wanted_locales=(en_US.UTF-8 de_DE.UTF-8 de_CH.UTF-8 de_AT.UTF-8 fr_FR.UTF-8 hi_IN.UTF-8)
@@ -40,10 +68,10 @@ for l in "${wanted_locales[@]}"; do
     if ! grep -qx "$norm" <<<"$have"; then
         line="$l UTF-8"
         grep -qx "$line" /etc/locale.gen 2>/dev/null \
-            || echo "$line" | ${sudo:-} tee -a /etc/locale.gen >/dev/null
+            || echo "$line" | $sudo tee -a /etc/locale.gen >/dev/null
         gen=1
     fi
 done
 if ((gen)); then
-    ${sudo:-} locale-gen
+    $sudo locale-gen
 fi

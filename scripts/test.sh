@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the format, builds Tavrel and runs the whole test suite:
+# Installs what is missing for testing, checks the format, builds Tavrel and runs the
+# whole test suite:
 #  - model: the model library, its tests and benchmarks without Qt (TAVREL_GUI=OFF), so
 #    nothing of it comes to need the window;
 #  - dev: unit and widget tests, the fixed-seed monkey, the locale table and the
 #    real-window checks under Xvfb (ctest labels: monkey, locale, e2e);
-#  - fuzz: a bounded run of the .chm fuzzers (TAVREL_FUZZ_SECONDS, default 60);
+#  - fuzz: a bounded run of the fuzzers of the .chm reader and of typed values
+#    (TAVREL_FUZZ_SECONDS, default 60);
 #  - asan: everything of dev again under AddressSanitizer and UBSan, help opened and
 #    closed in the real window included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup-deps.sh
+bash scripts/setup-deps.sh --test
 bash scripts/check-format.sh
 
 jobs=$(nproc)

@@ -9,6 +9,7 @@ main window is closed, help window open or not.
 """
 
 import os
+import shutil
 import sys
 import time
 
@@ -75,6 +76,21 @@ def as_nobody():
     os.setuid(NOBODY)
 
 
+def suppressions_for_nobody(options, workdir):
+    """LSAN_OPTIONS with its suppressions file copied into workdir: the sanitizer reads it
+    as the program's user, and nobody may not enter a private checkout such as /root's."""
+    parts = []
+    for part in options.split(":"):
+        key, _, path = part.partition("=")
+        if key == "suppressions" and path:
+            copy = os.path.join(workdir, os.path.basename(path))
+            shutil.copyfile(path, copy)
+            os.chmod(copy, 0o644)
+            part = f"suppressions={copy}"
+        parts.append(part)
+    return ":".join(parts)
+
+
 def carry_on(x, app, win):
     """The window still works after help: a swatch click paints its band. A viewer
     opens over the main window, so the main window is raised first to be seen whole."""
@@ -113,6 +129,8 @@ def damaged_case(workdir, out, lang, where, keep, damage):
             os.mkdir(runtime, 0o700)
             os.chown(runtime, NOBODY, NOBODY)
             env.update(XDG_RUNTIME_DIR=runtime, HOME=runtime)
+            if "LSAN_OPTIONS" in os.environ:
+                env["LSAN_OPTIONS"] = suppressions_for_nobody(os.environ["LSAN_OPTIONS"], workdir)
         app = xs.Program(x, exe, env=env, preexec=preexec)
         try:
             win = app.wait_main_window()
