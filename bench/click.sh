@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Click to labels: one swatch click through Ergebnis to the updated labels, in process
 # on Qt's offscreen platform (bench/ui/click_bench.cpp, Google Benchmark), and the same
 # click with the repaint of what it changed.

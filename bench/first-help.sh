@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # First help request: a click on the help button to the help window's first painted
 # frame, with loading the viewer module and opening the help file, in a fresh process
 # each time (the module loads once per run) under a private Xvfb.

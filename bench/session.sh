@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the bench scripts: a session for the run, much like a desktop's. A private
 # Xvfb, the display it chose in DISPLAY, stopped when the script ends: no window
 # manager, 96 DPI, 24-bit colour.

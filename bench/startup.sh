@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start to first painted frame of tavrel, side by side in the same run with a bare X11
 # window (xmessage) as the floor, under a private Xvfb; peak RSS of the same runs; and
 # whether the help module is mapped at start (it must not be). A bare Qt window with

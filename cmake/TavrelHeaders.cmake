@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tavrel_export_folder(<target>): what links <target> may write #include "<folder>/<file>.h"
 # for the folder <target> is declared in, and sees no other folder of the tree. The build
 # links <build>/include/<folder>/<folder> to the folder and exports <build>/include/<folder>,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tavrel_warnings(target): the project's warning set, errors with TAVREL_WERROR.
 function(tavrel_warnings target)
     target_compile_options(${target} PRIVATE

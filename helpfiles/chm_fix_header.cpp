@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repairs the file header chmcmd writes, in place.
 //
 // chmcmd (Free Pascal's chm package) writes the first ITSF header GUID,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module's one export, standing in for the HTML Help control's HtmlHelpA.
 
 #include "helpapi/html_help_api.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The contents file (.hhc) of a help file is an HTML "sitemap": nested <UL> lists whose

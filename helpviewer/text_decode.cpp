@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "helpviewer/text_decode.h"
 
 #include <algorithm>

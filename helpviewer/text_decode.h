@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Help files come from Windows tools: pages and contents files are Windows-1252 unless they

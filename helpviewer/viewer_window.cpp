@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "helpviewer/viewer_window.h"
 
 #include "helpviewer/chm_archive.h"

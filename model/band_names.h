@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a swatch or a band says to someone who cannot tell its colour: the colour's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Exact decimals and how the result writes them: the table's multipliers as powers of ten,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The standard values of IEC 60063 and the exact resistance a set of bands shows. Values are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A resistance typed at the keyboard: read as an exact value or refused with a reason, then

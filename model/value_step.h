@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // "+" and "-": from the value the bands show to its neighbour in the standard series.

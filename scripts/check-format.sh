@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a tracked C++ file is not in the house clang-format style.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the whole CI (.ci/run) as a newcomer would meet it: a clean clone of the current
 # branch's last commit in a fresh minimal Debian 12 root, with nothing installed but what
 # debootstrap's minbase variant brings and git (the clone's own tool). This proves that

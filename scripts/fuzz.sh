@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of the help viewer's .chm reading and of the typed-value reader
 # (fuzz preset, clang) and runs each for a bounded time over its seeds: the built help files,
 # every damaged fixture, the tiny contents file and a few typed values. The corpus grows in

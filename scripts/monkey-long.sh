@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the monkey with random seeds until the time is up, 100,000 events a run, and stops
 # at the first failure with the command that replays it. A failure found this way is kept
 # as a fixed-seed row in tests/monkey/monkey_test.cpp (RegressionSeeds).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Tavrel's Debian package and checks it with lintian (any error or warning fails;
 # the package's own overrides say why they hold) and its manual page with man; installs it
 # with apt, starts it from its menu entry's command under a private Xvfb, checks the window

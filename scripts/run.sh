@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and running need (not the test tools), builds the program alone
 # (the app preset, in build/app) and starts it.
 set -euo pipefail

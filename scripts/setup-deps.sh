@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages Tavrel needs, in two sets:
 #
 #   bash scripts/setup-deps.sh          # to build and run it (scripts/run.sh)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing for testing, checks the format, builds Tavrel and runs the
 # whole test suite:
 #  - model: the model library, its tests and benchmarks without Qt (TAVREL_GUI=OFF), so

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One end-to-end run of the real program under valgrind's memcheck: the window check
 # (start, every mode, swatches, the window menu, close) and the help check (contents, a
 # topic, F1, close with help open), each under Xvfb. Prints memcheck's error count for

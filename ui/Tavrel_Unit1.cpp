@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Tavrel_Unit1.h"
 
 #include "help/HtmlHlp.h"

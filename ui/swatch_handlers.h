@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The swatches that carry a named click handler, row by row: (row, name suffix).

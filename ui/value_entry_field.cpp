@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/value_entry_field.h"
 
 #include "model/value_step.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The keyboard's way to the bands. A digit, "R", "." or "," typed anywhere in the main window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the first help request of a run, as the user makes it: a click on the help
 // button until the help window's first frame is on screen, with loading the viewer
 // module, opening the help file and building the window included. It starts the way

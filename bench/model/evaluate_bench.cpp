@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EvaluateResult runs after every click; the goal is <= 0.3 us per call on the 2-core box.
 
 #include "model/colour_table.h"

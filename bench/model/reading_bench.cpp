@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // readingLines runs after Ergebnis on every click; with the labels the goal is <= 10 us per
 // click on the 2-core box, so the lines should cost a few microseconds at most.
 

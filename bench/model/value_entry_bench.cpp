@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a typed value runs once per Enter; the goal is <= 1 us per value.
 
 #include "model/value_entry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times one program from exec to its first painted frame, as seen from outside on the
 // X server: the program's top-level window is mapped and shows the expected colours.
 //

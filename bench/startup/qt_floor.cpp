@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt Widgets program does to put a window with text on screen: the Qt part
 // of Tavrel's start-up cost, for bench/startup.sh to show beside Tavrel and xmessage.
 // Same size and colours as Tavrel's window, one line of text in the default font.

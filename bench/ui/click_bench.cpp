@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One swatch click, as the user makes it: press and release through Qt's event
 // delivery, the handler paints the band, stores the colour and runs Ergebnis, which
 // evaluates and writes the labels and then the reading's details (tooltip and

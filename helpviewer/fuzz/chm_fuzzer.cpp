@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the input as a help file and does everything the viewer does with one: list it,
 // read its title and contents, extract every entry and decode it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parses the input as a contents file, the way the viewer reads one out of a help file.
 
 #include "helpviewer/sitemap.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the input as typed text in every band-count mode. Whatever is accepted must set bands
 // that the result's own texts read back as the same value, and that show it exactly.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the @2x window icon and help glyph of ui/resources from their vector sources.
 
 The 1x images are pixel art in 16 colours; their @2x variants are the same drawings

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window as a screen reader gets it, over the real accessibility bus: a private
 session bus and AT-SPI bus, the bus switched on as a screen reader switches it on, the
 real program under Xvfb. Clicks are made with the mouse, then the tree is read: every

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Help in the real window under Xvfb, one case per run (the case is the second argument).
 
 The program runs from a copy of its directory, as an installed program would, with the

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Values typed and stepped as a user would under Xvfb: "4k7" Enter, "475R" Enter (which
 switches to 5 bands), "+", "R22" Enter, "-", the wheel over the drawing, and a refused value
 that Esc drops; the bands probed at the design coordinates after each."""

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program as a native Wayland client, under weston's headless backend.
 
 Weston runs with a private runtime directory and its debug protocol on; the check reads

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real window under Xvfb: the start look, a swatch clicked in every visible row of
 every mode, the drawing rearranged by the band-count buttons, the window menu opened and
 dismissed; pixels probed at the design coordinates, exit code 0 at the end."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plumbing shared by the real-window checks.
 
 Each check starts its own Xvfb (a free display chosen by the server itself, 96 DPI),

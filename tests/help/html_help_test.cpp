@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help loader's life cycle through a fake of the dynamic-library calls, and the
 // window's help handler HH: which call it makes for which request, and when the
 // user sees the failure box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer module as the program uses it: loaded with dlopen by absolute path,
 // driven only through HtmlHelpA, then unloaded while the application still runs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "helpviewer/sitemap.h"
 #include "helpviewer/text_decode.h"
 

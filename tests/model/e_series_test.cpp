@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The series tables are checked by how IEC 60063 builds them, not against a copy of
 // themselves: each series is a geometric sequence rounded to its digits, the coarser ones
 // thinned out of the finer ones, with the few published values that break the rule.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Qt application calls setlocale(LC_ALL, "") at start, after which printf writes a comma as
 // decimal point under German. The model's texts must not change with it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every selection the colour table allows, under every separator set: the structural promises
 // of the result texts, and agreement with plain printf formatting. The model writes these
 // texts from integers, so this sweep is what shows that shortcut changes nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/value_entry.h"
 #include "model/value_step.h"
 #include "model_test_support.h"

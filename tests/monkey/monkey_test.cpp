@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded monkey over the real main window. Random left clicks (and a few drags and
 // middle clicks) land on the window as the window system delivers them: at a point of
 // the window, routed by Qt to whatever visible widget is there. So a click where a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls against the design: name, parent, place, size,
 // visibility, colour and font of every control, as built and in the 4-band start
 // look; the swatch captions; the annotations that grow to the left.

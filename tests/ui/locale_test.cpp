@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's numbers and words in the locale this process was started in: CTest starts
 // it once per locale (tests/support/locale_case.h has the table), as a user's session
 // would. The separators are read once at start from the numeric locale, the language from

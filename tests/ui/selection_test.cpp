@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Band selection and band-count modes, driven with the mouse: what each mode shows
 // and where, the worked cases end to end, every swatch's binding, the ohm sign's two
 // places, and that hidden bands keep their colour and value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and shutdown: the 4-band start look, the language picked from the
 // user's locale, the help file beside the executable wherever Tavrel is started
 // from, a close that loads no help, and the window menu.

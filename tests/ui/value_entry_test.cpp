@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing a value and stepping with "+", "-" and the wheel, driven with real key and wheel
 // events: typed values give exactly the bands, drawing and pixels of the equivalent clicks;
 // what is dropped or refused changes nothing.

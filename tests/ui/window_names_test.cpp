@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window names every swatch and band for those who cannot tell the colours apart:
 // tooltip and accessible name alike, in the user's language and with the user's
 // separators, set once at start and again whenever a band is painted. CTest runs it once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the keyboard of a Wayland seat, for the end-to-end check under weston's
 // headless backend. That backend has no seat, so the compositor focuses no window and
 // nothing can type into one; weston's test module, which fakes a seat, is not in Debian's
