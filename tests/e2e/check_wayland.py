@@ -34,7 +34,7 @@ TOPLEVEL = re.compile(r"role xdg_toplevel, PID (\d+), surface ID \d+, "
                       r"top-level window '(.*)' of ([^,]*), 0x")
 
 
-class Weston:
+class Weston(xs.ServerProcess):
     """A private headless weston; its clients find it through env."""
 
     def __init__(self, workdir):
@@ -56,28 +56,6 @@ class Weston:
                 self.stop()
                 raise xs.CheckFailed("weston did not start:\n" + self.server_log())
             time.sleep(0.1)
-
-    def server_log(self):
-        try:
-            with open(self.log_path, errors="replace") as f:
-                return f.read()[-2000:]
-        except OSError:
-            return ""
-
-    def stop(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(10)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
 
     def toplevels(self, pid):
         """(title, app id) of each top-level window pid has mapped, as the compositor

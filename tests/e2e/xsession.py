@@ -116,7 +116,34 @@ def parse_ppm(data):
     return Image(w, h, pixels)
 
 
-class XServer:
+class ServerProcess:
+    """A display server of a check's own: its log for failures, stopped when the check's
+    with block ends. Subclasses start self.proc and set self.log_path."""
+
+    def server_log(self):
+        try:
+            with open(self.log_path, errors="replace") as f:
+                return f.read()[-2000:]
+        except OSError:
+            return ""
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+
+class XServer(ServerProcess):
     """A private Xvfb; the server picks a free display and tells it on a pipe."""
 
     def __init__(self, workdir):
@@ -148,30 +175,11 @@ class XServer:
         self.env.pop("QT_QPA_PLATFORM", None)
         self.x = xdisplay.Display(self.display)
 
-    def server_log(self):
-        try:
-            with open(self.log_path, errors="replace") as f:
-                return f.read()[-2000:]
-        except OSError:
-            return ""
-
     def stop(self):
         if getattr(self, "x", None) is not None:
             self.x.close()
             self.x = None
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(10)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
+        super().stop()
 
     def tool(self, *args, check=True):
         r = subprocess.run(list(args), env=self.env, stdin=subprocess.DEVNULL,

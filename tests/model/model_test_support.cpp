@@ -27,18 +27,6 @@ private:
     locale_t m_previous;
 };
 
-std::string replaceFullStop(std::string_view text, std::string_view decimalSeparator)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '.')
-            out.append(decimalSeparator);
-        else
-            out.push_back(c);
-    }
-    return out;
-}
-
 int exponentOf(Colour c)
 {
     switch (c) {
@@ -52,6 +40,18 @@ int exponentOf(Colour c)
 }
 
 } // namespace
+
+std::string replaceFullStop(std::string_view text, std::string_view decimalSeparator)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '.')
+            out.append(decimalSeparator);
+        else
+            out.push_back(c);
+    }
+    return out;
+}
 
 void forEachSelection(const std::function<void(const Selection &)> &visit)
 {

@@ -57,6 +57,9 @@ void forEachSelection(const std::function<void(const Selection &)> &visit);
 // in this mode.
 BandState stateFromBands(int mode, std::initializer_list<Colour> bands, BandState start = {});
 
+// A text written with a full stop, with the decimal separator given in its place.
+std::string replaceFullStop(std::string_view text, std::string_view decimalSeparator);
+
 // printf under the C locale, the full stop then replaced: "%.15Lg".
 std::string referenceGeneral(long double value, std::string_view decimalSeparator);
 // printf "%.*Lf" under the C locale with the integer part grouped in threes.

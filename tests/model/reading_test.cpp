@@ -13,19 +13,6 @@ namespace {
 
 using enum Colour;
 
-// Expected number texts use a full stop; these write it with the set's decimal separator.
-std::string localised(std::string_view text, std::string_view decimalSeparator)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '.')
-            out.append(decimalSeparator);
-        else
-            out.push_back(c);
-    }
-    return out;
-}
-
 constexpr std::array<Separators, 2> EnglishAndGerman { SeparatorSets[0], SeparatorSets[1] };
 
 TEST(BandColour, GivesBackEveryColourARowOffers)
@@ -71,7 +58,7 @@ TEST_P(RangeCases, WritesBothBoundsOnTheResultsLadder)
         EXPECT_EQ(text, std::nullopt);
         return;
     }
-    EXPECT_EQ(text, localised(*c.expected, separators.decimal));
+    EXPECT_EQ(text, replaceFullStop(*c.expected, separators.decimal));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -320,7 +307,7 @@ TEST_P(ReadingLines, ExplainTheWholeReading)
     const auto &[c, separators] = GetParam();
     std::vector<std::string> expected;
     for (std::string_view line : c.expected)
-        expected.push_back(localised(line, separators.decimal));
+        expected.push_back(replaceFullStop(line, separators.decimal));
     EXPECT_EQ(readingLines(c.state, c.mode, c.language, separators.decimal, separators.thousands),
               expected);
 }

@@ -103,9 +103,9 @@ class SeatPlugin : public QGenericPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "wayland_seat.json")
 public:
-    QObject *create(const QString &key, const QString &specification) override
+    QObject *create(const QString &key, const QString &parameters) override
     {
-        return key == QLatin1String("tavrel-e2e-seat") ? new Seat(specification) : nullptr;
+        return key == QLatin1String("tavrel-e2e-seat") ? new Seat(parameters) : nullptr;
     }
 };
 
