@@ -59,13 +59,8 @@ def body(workdir, out):
             x.tool("xdotool", "key", "Return")
             app.wait_other_window()
             x.tool("xdotool", "key", "Escape")
-            for _ in range(100):
-                if not app.other_windows() and x.screenshot(win).rgb == before.rgb:
-                    break
-                x.tool("sleep", "0.1")
-            else:
-                x.screenshot(win, os.path.join(out, "after-refusal.png"))
-                raise xs.CheckFailed("a refused value left the window changed")
+            app.wait_popups_gone_unchanged(before, "refused value",
+                                           os.path.join(out, "after-refusal.png"))
             xs.log("1,000 refused, Esc: nothing changed")
             app.alive()
             app.close_and_wait()

@@ -104,20 +104,8 @@ def body(workdir, out):
             app.wait_other_window()
             # A popup menu holds the keyboard itself: no focus change, just the key.
             x.tool("xdotool", "key", "Escape")
-            for _ in range(100):
-                if not app.other_windows():
-                    break
-                x.tool("sleep", "0.1")
-            else:
-                raise xs.CheckFailed("the window menu did not close on Escape")
-            # Where the menu lay, the window repaints a moment after the menu goes.
-            for _ in range(100):
-                if x.screenshot(win).rgb == before.rgb:
-                    break
-                x.tool("sleep", "0.1")
-            else:
-                x.screenshot(win, os.path.join(out, "after-menu.png"))
-                raise xs.CheckFailed("the window changed after the window menu was dismissed")
+            app.wait_popups_gone_unchanged(before, "window menu dismissed with Escape",
+                                           os.path.join(out, "after-menu.png"))
             app.alive()
             app.close_and_wait()
         finally:

@@ -367,6 +367,16 @@ class Program:
                 raise CheckFailed("no second window appeared")
             time.sleep(0.1)
 
+    def wait_popups_gone_unchanged(self, before, what, save_as):
+        """Waits until the main window is the program's only one again and, repainted where
+        a popup lay, looks exactly as in the shot before."""
+        for _ in range(100):
+            if not self.other_windows() and self.xs.screenshot(self.main).rgb == before.rgb:
+                return
+            time.sleep(0.1)
+        self.xs.screenshot(self.main, save_as)
+        raise CheckFailed(f"{what}: a popup stayed open or the window changed")
+
     def alive(self):
         if self.proc.poll() is not None:
             raise CheckFailed(f"program ended ({self.proc.returncode}):\n" + self.stderr())
