@@ -45,7 +45,7 @@ public:
 
     /** Whether anything reacts to clicks; only then do assistive tools get a press action. */
     bool pressable() const;
-    /** A click as assistive tools make it. */
+    /** A click made without the mouse: by assistive tools, or the keyboard's typed values. */
     void press() { emit clicked(); }
 
 signals:

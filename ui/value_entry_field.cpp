@@ -116,9 +116,7 @@ void ValueEntryField::set(const BandSetting &setting)
         m_form->RadioGroup1->setItemIndex(setting.bandCountMode);
         m_form->RadioGroup1Click(m_form->RadioGroup1);
     }
-    const auto click = [this](Row row, Colour colour) {
-        emit m_form->swatch(row, colour)->clicked();
-    };
+    const auto click = [this](Row row, Colour colour) { m_form->swatch(row, colour)->press(); };
     click(Row::Digit1, setting.digits[0]);
     click(Row::Digit2, setting.digits[1]);
     if (setting.bandCountMode >= FiveBands)
