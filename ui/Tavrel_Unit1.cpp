@@ -514,7 +514,7 @@ void TForm1::FormCreate(QObject *)
     describeReading();
     systemMenu()->addSeparator();
     platform::appendMenu(systemMenu(), platform::MF_STRING, MenuCopy,
-                         text("&Copy	Ctrl+C", "&Kopieren	Strg+C"));
+                         text("&Copy\tCtrl+C", "&Kopieren\tStrg+C"));
 
     new ValueEntryField(this, language());
 }
