@@ -73,11 +73,8 @@ QAccessibleInterface *controlAccessible(const QString &className, QObject *objec
 
 void installAccessibility()
 {
-    static bool installed = false;
-    if (!installed) {
-        QAccessible::installFactory(controlAccessible);
-        installed = true;
-    }
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(controlAccessible);
 }
 
 } // namespace tavrel::platform
