@@ -81,16 +81,21 @@ constexpr bool namesSwatch(std::string_view name, Row row, const ColourInfo &col
                              : name == colour.name;
 }
 
+// The handler named after a swatch of a colour in a row, or nullptr.
+constexpr SwatchHandler handlerFor(Row row, const ColourInfo &colour)
+{
+    for (const NamedHandler &h : SwatchHandlers) {
+        if (namesSwatch(h.name, row, colour))
+            return h.handler;
+    }
+    return nullptr;
+}
+
 constexpr bool everySwatchHasAHandler()
 {
     for (int r = 1; r <= RowCount; ++r) {
         for (const ColourInfo &colour : Palette) {
-            if (!offers(Row(r), colour.colour))
-                continue;
-            bool found = false;
-            for (const NamedHandler &h : SwatchHandlers)
-                found = found || namesSwatch(h.name, Row(r), colour);
-            if (!found)
+            if (offers(Row(r), colour.colour) && !handlerFor(Row(r), colour))
                 return false;
         }
     }
@@ -98,17 +103,6 @@ constexpr bool everySwatchHasAHandler()
 }
 static_assert(everySwatchHasAHandler(),
               "a swatch the colour tables offer has no handler in TAVREL_SWATCHES");
-
-SwatchHandler handlerFor(const QString &name)
-{
-    const QByteArray latin = name.toLatin1();
-    const std::string_view wanted(latin.constData(), size_t(latin.size()));
-    for (const NamedHandler &h : SwatchHandlers) {
-        if (h.name == wanted)
-            return h.handler;
-    }
-    return nullptr;
-}
 
 QString fromUtf8(std::string_view s)
 {
@@ -290,7 +284,7 @@ void TForm1::createSwatches()
             auto *label = new Label(rows[size_t(r - 1)], d);
             m_swatches[size_t(r - 1)][size_t(colour.colour)] = label;
 
-            const SwatchHandler handler = handlerFor(d.name);
+            const SwatchHandler handler = handlerFor(row, colour);
             connect(label, &Label::clicked, this,
                     [this, handler, label] { (this->*handler)(label); });
         }
