@@ -81,12 +81,13 @@ constexpr bool namesSwatch(std::string_view name, Row row, const ColourInfo &col
                              : name == colour.name;
 }
 
-// The handler named after a swatch of a colour in a row, or nullptr.
-constexpr SwatchHandler handlerFor(Row row, const ColourInfo &colour)
+// The entry of the handler list named after a swatch, or nullptr. An entry, not its member
+// pointer: the compile-time check below may compare only the former with nullptr.
+constexpr const NamedHandler *namedHandler(Row row, const ColourInfo &colour)
 {
     for (const NamedHandler &h : SwatchHandlers) {
         if (namesSwatch(h.name, row, colour))
-            return h.handler;
+            return &h;
     }
     return nullptr;
 }
@@ -95,7 +96,7 @@ constexpr bool everySwatchHasAHandler()
 {
     for (int r = 1; r <= RowCount; ++r) {
         for (const ColourInfo &colour : Palette) {
-            if (offers(Row(r), colour.colour) && !handlerFor(Row(r), colour))
+            if (offers(Row(r), colour.colour) && !namedHandler(Row(r), colour))
                 return false;
         }
     }
@@ -284,7 +285,7 @@ void TForm1::createSwatches()
             auto *label = new Label(rows[size_t(r - 1)], d);
             m_swatches[size_t(r - 1)][size_t(colour.colour)] = label;
 
-            const SwatchHandler handler = handlerFor(row, colour);
+            const SwatchHandler handler = namedHandler(row, colour)->handler;
             connect(label, &Label::clicked, this,
                     [this, handler, label] { (this->*handler)(label); });
         }
