@@ -60,8 +60,15 @@ fi
 
 ((test_set)) || exit 0
 
-# Locales the locale tests start Tavrel in.
-wanted_locales=(en_US.UTF-8 de_DE.UTF-8 de_CH.UTF-8 de_AT.UTF-8 fr_FR.UTF-8 hi_IN.UTF-8)
+# Locales the locale tests start Tavrel in: those named in the rows of the locale table
+# marked for generating, the C locales aside.
+mapfile -t wanted_locales < <(awk '!/^#/ && NF && $6 == "yes" {
+    n = split($1, names, "+")
+    for (i = 1; i <= n; i++) {
+        sub(/^[A-Z_]+=/, "", names[i])
+        if (names[i] !~ /^C(\.|$)/) print names[i]
+    }
+}' "$(dirname "$0")/../tests/support/locales.txt" | sort -u)
 have=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | sed 's/utf-8/utf8/')
 gen=0
 for l in "${wanted_locales[@]}"; do
