@@ -33,7 +33,7 @@ if ((test_set)); then
         # unit and widget tests, benchmarks, the format check (of git's tracked files) and
         # the fuzzers
         googletest libgtest-dev libbenchmark-dev libx11-dev
-        git clang libclang-rt-14-dev clang-format
+        git clang clang-format
         # the real-window checks (X11, Wayland under weston, a screen reader's view over
         # AT-SPI), the locale table and memcheck
         xvfb xauth x11-utils x11-apps xdotool imagemagick python3 python3-xlib
@@ -45,20 +45,30 @@ if ((test_set)); then
     )
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-    [[ $status == "install ok installed" ]] || missing+=("$p")
-done
-
-if ((${#missing[@]})); then
+updated=0
+# install_missing <package...>: installs those not installed yet.
+install_missing() {
+    local p status missing=()
+    for p in "$@"; do
+        status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+        [[ $status == "install ok installed" ]] || missing+=("$p")
+    done
+    ((${#missing[@]})) || return 0
     echo "Installing: ${missing[*]}"
-    $sudo apt-get update
+    if ((!updated)); then
+        $sudo apt-get update
+        updated=1
+    fi
     $sudo env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+}
+
+install_missing "${packages[@]}"
 
 ((test_set)) || exit 0
+
+# The fuzzers' runtime belongs to the clang just installed: Debian names it by its version.
+install_missing "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 
 # Locales the locale tests start Tavrel in: those named in the rows of the locale table
 # marked for generating, the C locales aside.
