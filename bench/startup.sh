@@ -42,8 +42,7 @@ done
 command -v xmessage >/dev/null || { echo "xmessage missing (x11-utils)" >&2; exit 1; }
 
 source bench/session.sh
-out=$(mktemp)
-trap 'kill $bench_xvfb_pid 2>/dev/null; rm -rf "$bench_xvfb_dir" "$out"' EXIT
+out=$bench_dir/runs
 
 run() { # name, probe arguments...
     local name=$1
