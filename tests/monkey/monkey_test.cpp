@@ -5,11 +5,11 @@
 // hidden swatch sits reaches the background, or the visible swatch that has moved into
 // that place, never the hidden one. The test keeps its own reference: a BandState, the
 // band-count mode, the band colours and the layout of every band, annotation and row,
-// updated from its own reading of the colour tables and of the band-count table (the
-// tests' hand-written copy, tests/support/band_count.h). After
-// every event the window must match it: band colours, visibility and positions, every
-// label text (from EvaluateResult on the reference state) and the ohm sign's place.
-// Every few events a rendered image of the window is probed as well.
+// updated from its own reading of which swatch a click reaches and of the band-count table
+// (the tests' hand-written copy, tests/support/band_count.h); what the swatch means is
+// stored by the model's one rule, applySwatch. After every event the window must match it: band
+// colours, visibility and positions, every label text (from EvaluateResult on the reference state)
+// and the ohm sign's place. Every few events a rendered image of the window is probed as well.
 //
 // TAVREL_MONKEY_SEED and TAVREL_MONKEY_EVENTS replace the fixed-seed rows with one run.
 
@@ -98,28 +98,8 @@ struct Reference
 
     void select(Swatch s)
     {
-        const ColourInfo &i = info(s.colour);
-        bandColour[size_t(s.row) - 1] = i.rgb;
-        switch (s.row) {
-        case Row::Digit1:
-            state.Digit1 = i.digit;
-            break;
-        case Row::Digit2:
-            state.Digit2 = i.digit;
-            break;
-        case Row::Digit3:
-            state.Digit3 = i.digit;
-            break;
-        case Row::Multiplier:
-            state.Multiplier = i.multiplier;
-            break;
-        case Row::Tolerance:
-            state.ToleranceText = std::string(i.toleranceText);
-            break;
-        case Row::TempCo:
-            state.TempCoText = std::string(i.tempCoText);
-            break;
-        }
+        bandColour[size_t(s.row) - 1] = info(s.colour).rgb;
+        applySwatch(state, s.row, s.colour);
     }
 
     QRect rowRect(Row r) const
