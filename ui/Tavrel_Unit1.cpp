@@ -135,14 +135,6 @@ Label *resultLabel(Panel *panel, const char *name, QRect geometry, Qt::Alignment
     return new Label(panel, d);
 }
 
-// The window's own words, English or German by the one rule in TForm1::language().
-auto wordsIn(Language language)
-{
-    return [language](const char *english, const char *german) {
-        return QString::fromUtf8(language == Language::German ? german : english);
-    };
-}
-
 } // namespace
 
 #define TAVREL_DEFINE_SWATCH_HANDLER(row, suffix)                                                  \
@@ -390,10 +382,10 @@ void TForm1::selectSwatch(Row row, Colour colour, QObject *Sender)
     Ergebnis(Sender);
 }
 
-// The one rule for the window's language: German for a German user, else English.
+// The one rule for the window's language, by the user's LangCode: the catalogues know theirs.
 Language TForm1::language() const
 {
-    return LangCode == QLatin1String("07") ? Language::German : Language::English;
+    return languageOf(LangCode.toStdString());
 }
 
 // A band's tooltip and accessible name follow its colour; the texts come from the model.
@@ -538,26 +530,18 @@ void TForm1::FormCreate(QObject *)
 {
     SaveSlotPositions();
     Label_Ohm->move(m_slots.LeftME, Label_Ohm->y());
+    // Decided before the window menu grows: its entries are in the user's language too.
+    chooseLanguage();
     extendWindowMenu();
 
     RadioGroup1->setItemIndex(FourBands);
     RadioGroup1Click(this);
 
-    chooseLanguage();
     installHelp();
     describeControls();
     appendCopyEntry();
 
     new ValueEntryField(this, language());
-}
-
-void TForm1::extendWindowMenu()
-{
-    platform::appendMenu(systemMenu(), platform::MF_SEPARATOR, MenuSeparator);
-    platform::appendMenu(systemMenu(), platform::MF_STRING, MenuAttribution,
-                         QStringLiteral("Free software (GPL), 2026 the Tavrel developers"));
-    platform::appendMenu(systemMenu(), platform::MF_STRING, MenuWebAddress,
-                         QStringLiteral("https://tavrel.example.org"));
 }
 
 void TForm1::chooseLanguage()
@@ -566,18 +550,30 @@ void TForm1::chooseLanguage()
                    .arg(platform::userDefaultLangId(), 4, 16, QLatin1Char('0'))
                    .toUpper()
                    .right(2);
-    const QString silver = fromUtf8(colourName(Colour::Silver, language()));
+    const Texts &text = texts(language());
+    setSystemMenuTexts(fromUtf8(text.minimize), fromUtf8(text.close));
+    const QString silver = fromUtf8(text.colours.silver);
     swatch(Row::Multiplier, Colour::Silver)->setText(silver);
     swatch(Row::Tolerance, Colour::Silver)->setText(silver);
 }
 
+void TForm1::extendWindowMenu()
+{
+    const Texts &text = texts(language());
+    platform::appendMenu(systemMenu(), platform::MF_SEPARATOR, MenuSeparator);
+    platform::appendMenu(systemMenu(), platform::MF_STRING, MenuAttribution,
+                         fromUtf8(text.attribution));
+    platform::appendMenu(systemMenu(), platform::MF_STRING, MenuWebAddress,
+                         fromUtf8(text.webAddress));
+}
+
 void TForm1::installHelp()
 {
-    const auto text = wordsIn(language());
-    HelpNotFoundText = text("Help file not found!", "Hilfedatei nicht gefunden!");
+    const Texts &text = texts(language());
+    HelpNotFoundText = fromUtf8(text.helpNotFound);
     // The button shows only a glyph; screen readers need a word for it.
-    SpeedButton1->setAccessibleName(text("Help", "Hilfe"));
-    const QString helpName = text("tavrel_e.chm", "tavrel_g.chm");
+    SpeedButton1->setAccessibleName(fromUtf8(text.helpButton));
+    const QString helpName = fromUtf8(text.helpFile);
     // Never a bare file name: that would read a help file from the working directory.
     const QString dir = platform::executableDir();
     auto *app = platform::Application::instance();
@@ -599,17 +595,15 @@ void TForm1::describeControls()
         }
         describeBand(Row(r));
     }
-    const auto text = wordsIn(language());
-    Panel3->setAccessibleName(text("Result", "Ergebnis"));
+    Panel3->setAccessibleName(fromUtf8(texts(language()).result));
     describeReading();
 }
 
 void TForm1::appendCopyEntry()
 {
-    const auto text = wordsIn(language());
     systemMenu()->addSeparator();
     platform::appendMenu(systemMenu(), platform::MF_STRING, MenuCopy,
-                         text("&Copy\tCtrl+C", "&Kopieren\tStrg+C"));
+                         fromUtf8(texts(language()).copy));
 }
 
 void TForm1::FormClose(QObject *)
