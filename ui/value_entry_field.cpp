@@ -78,7 +78,7 @@ void ValueEntryField::apply()
 {
     const QByteArray text = m_edit->text().toUtf8();
     const EntryResult result = readEntry(std::string_view(text.constData(), size_t(text.size())),
-                                         m_form->RadioGroup1->itemIndex());
+                                         bandCountFromIndex(m_form->RadioGroup1->itemIndex()));
     if (result.error) {
         showMessage(*result.error);
         return;
@@ -104,8 +104,8 @@ void ValueEntryField::close()
 void ValueEntryField::step(int direction)
 {
     close();
-    if (const std::optional<BandSetting> s =
-            stepValue(m_form->bandState(), m_form->RadioGroup1->itemIndex(), direction))
+    if (const std::optional<BandSetting> s = stepValue(
+            m_form->bandState(), bandCountFromIndex(m_form->RadioGroup1->itemIndex()), direction))
         set(*s);
 }
 
@@ -117,10 +117,9 @@ void ValueEntryField::set(const BandSetting &setting)
         m_form->RadioGroup1Click(m_form->RadioGroup1);
     }
     const auto click = [this](Row row, Colour colour) { m_form->swatch(row, colour)->press(); };
-    click(Row::Digit1, setting.digits[0]);
-    click(Row::Digit2, setting.digits[1]);
-    if (setting.bandCountMode >= FiveBands)
-        click(Row::Digit3, setting.digits[2]);
+    const std::span<const Row> rows = info(setting.bandCountMode).rows;
+    for (int i = 0; i < info(setting.bandCountMode).significantDigits; ++i)
+        click(rows[size_t(i)], setting.digits[size_t(i)]);
     click(Row::Multiplier, setting.multiplier);
 }
 
