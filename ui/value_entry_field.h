@@ -44,8 +44,6 @@ protected:
 
 private:
     bool keyPressed(QWidget *target, const QKeyEvent *event);
-    bool overSteppingArea(const QWidget *widget) const;
-    void set(const BandSetting &setting);
     void showMessage(const QString &text);
 
     TForm1 *m_form;
