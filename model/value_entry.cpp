@@ -2,7 +2,6 @@
 #include "model/value_entry.h"
 
 #include "model/decimal_text.h"
-#include "model/reading.h"
 
 #include <algorithm>
 #include <span>
@@ -471,54 +470,13 @@ Colour multiplierColour(int exponent)
     return Colour(exponent);
 }
 
-int normalisedMode(int bandCountMode)
+// The fewest bands that read a value of this many significant digits.
+BandCountMode bandsReading(int digits)
 {
-    return bandCountMode >= ThreeBands && bandCountMode <= SixBands ? bandCountMode : FourBands;
-}
-
-// The lines of the refusals read from typed tolerances, coefficients and E; %1 stands for
-// what was typed, %2 and %3 for two readings or a list of what the bands show.
-// moves into the text catalogue
-struct EntryTexts
-{
-    std::string_view ambiguousExponent;
-    std::string_view toleranceNotShown;
-    std::string_view tempCoNotShown;
-    std::string_view twentyPercentTwoDigits;
-    std::string_view quotedAmbiguousMark;
-    std::string_view quotedAmbiguousExponent;
-    std::string_view quotedTooManyDigits;
-    std::string_view quotedToleranceNotShown;
-    std::string_view quotedTempCoNotShown;
-};
-
-constexpr EntryTexts EnglishEntryTexts {
-    "E as decimal mark or exponent? Write 4R7 or 40M, not 4E7",
-    "No band shows this tolerance",
-    "No band shows this temperature coefficient",
-    "\u00B120 % means 3 bands: two digits, no coefficient band",
-    "%1: decimal mark or thousands separator? Type %2 or %3",
-    "%1: E as decimal mark or exponent? Type %2 or %3",
-    "%1: more than three significant digits",
-    "No tolerance band for %1 (%2 %)",
-    "No coefficient band for %1 (%2 ppm/K)",
-};
-
-constexpr EntryTexts GermanEntryTexts {
-    "E als Komma oder Exponent? 4R7 oder 40M schreiben, nicht 4E7",
-    "F\u00FCr diese Toleranz gibt es keinen Ring",
-    "F\u00FCr diesen TK gibt es keinen Ring",
-    "\u00B120 % hei\u00DFt 3 Ringe: zwei Ziffern, kein TK-Ring",
-    "%1: Dezimal- oder Tausendertrennzeichen? %2 oder %3 eingeben",
-    "%1: E als Komma oder Exponent? %2 oder %3 eingeben",
-    "%1: mehr als drei signifikante Ziffern",
-    "F\u00FCr %1 gibt es keinen Toleranzring (%2 %)",
-    "F\u00FCr %1 gibt es keinen TK-Ring (%2 ppm/K)",
-};
-
-const EntryTexts &entryTexts(Language language)
-{
-    return language == Language::German ? GermanEntryTexts : EnglishEntryTexts;
+    const auto *fewest =
+        std::find_if(BandCounts.begin(), BandCounts.end(),
+                     [digits](const auto &b) { return b.significantDigits >= digits; });
+    return fewest != BandCounts.end() ? fewest->mode : BandCounts.back().mode;
 }
 
 // Longer input is not repeated in a one-line message.
@@ -594,6 +552,21 @@ std::string filled(std::string_view pattern, std::array<std::string_view, 3> arg
     return out;
 }
 
+// The band count a typed tolerance or coefficient calls for, from the one shown.
+BandCountMode modeFor(const ParsedValue &typed, BandCountMode shown)
+{
+    const auto first = [](auto wanted) {
+        return std::find_if(BandCounts.begin(), BandCounts.end(), wanted)->mode;
+    };
+    if (typed.tempCo)
+        return first([](const BandCountInfo &b) { return b.hasTempCo; });
+    if (typed.twentyPercent)
+        return first([](const BandCountInfo &b) { return !b.impliedTolerance.empty(); });
+    if (typed.tolerance && !info(shown).impliedTolerance.empty())
+        return first([](const BandCountInfo &b) { return b.impliedTolerance.empty(); });
+    return info(shown).mode;
+}
+
 } // namespace
 
 ParsedValue parseValue(std::string_view text)
@@ -641,11 +614,11 @@ ParsedValue parseValue(std::string_view text)
     return result;
 }
 
-EntryResult bandsFor(ExactOhms value, int bandCountMode)
+EntryResult bandsFor(ExactOhms value, BandCountMode mode)
 {
     EntryResult result;
     BandSetting &s = result.setting;
-    s.bandCountMode = normalisedMode(bandCountMode);
+    s.bandCountMode = info(mode).mode;
     s.digits = { Colour::Black, Colour::Black, Colour::Black };
     if (value.significand == 0)
         return result;
@@ -660,9 +633,7 @@ EntryResult bandsFor(ExactOhms value, int bandCountMode)
         significand /= 10;
         ++exponent;
     }
-    int count = 1;
-    for (int64_t rest = significand / 10; rest > 0; rest /= 10)
-        ++count;
+    const int count = digitCount(static_cast<uint64_t>(significand));
     const int64_t magnitude = exponent + count - 1;
     if (count > 3)
         result.error = EntryError::TooManyDigits;
@@ -673,12 +644,11 @@ EntryResult bandsFor(ExactOhms value, int bandCountMode)
     if (result.error)
         return result;
 
-    int width = s.bandCountMode >= FiveBands ? 3 : 2;
-    // Three digits, or two digits beyond the white multiplier (100 G and up), need 5 bands.
-    if (width == 2 && (count == 3 || magnitude - 1 > MaxExponent)) {
-        s.bandCountMode = FiveBands;
-        width = 3;
-    }
+    // Two digits above 99 G would need a multiplier beyond white: three are needed there.
+    const int needed = std::max<int>(count, int(magnitude) - MaxExponent + 1);
+    if (needed > info(s.bandCountMode).significantDigits)
+        s.bandCountMode = bandsReading(needed);
+    const int width = info(s.bandCountMode).significantDigits;
     // The lowest multiplier that keeps the digits within the bands fills the first band.
     const int64_t multiplier = std::max<int64_t>(magnitude - width + 1, MinExponent);
     if (multiplier > MaxExponent) {
@@ -695,19 +665,12 @@ EntryResult bandsFor(ExactOhms value, int bandCountMode)
     return result;
 }
 
-EntryResult readEntry(std::string_view text, int bandCountMode)
+EntryResult readEntry(std::string_view text, BandCountMode mode)
 {
     const ParsedValue parsed = parseValue(text);
     if (parsed.error)
         return { {}, parsed.error };
-    int mode = normalisedMode(bandCountMode);
-    if (parsed.tempCo)
-        mode = SixBands;
-    else if (parsed.twentyPercent)
-        mode = ThreeBands;
-    else if (parsed.tolerance && mode == ThreeBands)
-        mode = FourBands;
-    EntryResult result = bandsFor(parsed.value, mode);
+    EntryResult result = bandsFor(parsed.value, modeFor(parsed, mode));
     result.setting.tolerance = parsed.tolerance;
     result.setting.tempCo = parsed.tempCo;
     return result;
@@ -715,43 +678,37 @@ EntryResult readEntry(std::string_view text, int bandCountMode)
 
 std::string_view entryErrorText(EntryError error, Language language)
 {
-    const bool german = language == Language::German;
+    const EntryErrorTexts &t = texts(language).entryErrors;
     switch (error) {
     case EntryError::Empty:
-        return german ? "Einen Wert eingeben, z. B. 4k7 oder 4,7k"
-                      : "Type a value, for example 4k7 or 4.7k";
+        return t.empty;
     case EntryError::NotAValue:
-        return german ? "Kein Wert: etwa 470, 4,7k, 4k7 oder R22"
-                      : "Not a value: try 470, 4.7k, 4k7 or R22";
+        return t.notAValue;
     case EntryError::AmbiguousMark:
-        return german ? "Dezimal- oder Tausendertrennzeichen? 1000 oder 1k schreiben"
-                      : "Decimal mark or thousands separator? Write 1000 or 1k";
+        return t.ambiguousMark;
     case EntryError::TooManyDigits:
-        return german ? "Mehr als drei signifikante Ziffern" : "More than three significant digits";
+        return t.tooManyDigits;
     case EntryError::BelowMinimum:
-        return german ? "Unter 0,01 \u03A9, dem kleinsten Wert der Ringe"
-                      : "Below 0.01 \u03A9, the least the bands can show";
+        return t.belowMinimum;
     case EntryError::TooFine:
-        return german ? "Feiner als 0,01 \u03A9, der kleinste Schritt der Ringe"
-                      : "Finer than 0.01 \u03A9, the smallest step of the bands";
+        return t.tooFine;
     case EntryError::AboveMaximum:
-        return german ? "Zu gro\u00DF: die Ringe zeigen h\u00F6chstens 999 G\u03A9"
-                      : "Too large: the bands show at most 999 G\u03A9";
+        return t.aboveMaximum;
     case EntryError::AmbiguousExponent:
-        return entryTexts(language).ambiguousExponent;
+        return t.ambiguousExponent;
     case EntryError::ToleranceNotShown:
-        return entryTexts(language).toleranceNotShown;
+        return t.toleranceNotShown;
     case EntryError::TempCoNotShown:
-        return entryTexts(language).tempCoNotShown;
+        return t.tempCoNotShown;
     case EntryError::TwentyPercentTwoDigits:
-        return entryTexts(language).twentyPercentTwoDigits;
+        return t.twentyPercentTwoDigits;
     }
     return {};
 }
 
 std::string entryMessage(EntryError error, std::string_view typed, Language language)
 {
-    const EntryTexts &texts = entryTexts(language);
+    const EntryErrorTexts &t = texts(language).entryErrors;
     std::string grouped;
     const Parts parts = partsOf(typed, grouped);
     std::string_view pattern;
@@ -760,11 +717,11 @@ std::string entryMessage(EntryError error, std::string_view typed, Language lang
     std::string third;
     switch (error) {
     case EntryError::TooManyDigits:
-        pattern = texts.quotedTooManyDigits;
+        pattern = t.quotedTooManyDigits;
         quote = parts.value;
         break;
     case EntryError::AmbiguousMark: {
-        pattern = texts.quotedAmbiguousMark;
+        pattern = t.quotedAmbiguousMark;
         quote = parts.value;
         second = rkmText(valueOf(parts.number).value);
         const std::string whole =
@@ -773,7 +730,7 @@ std::string entryMessage(EntryError error, std::string_view typed, Language lang
         break;
     }
     case EntryError::AmbiguousExponent:
-        pattern = texts.quotedAmbiguousExponent;
+        pattern = t.quotedAmbiguousExponent;
         quote = parts.value;
         if (!parts.number.integer.empty() && parts.number.integer.size() <= 3 &&
             !parts.exponent.empty() && parts.exponent.size() <= 2) {
@@ -783,7 +740,7 @@ std::string entryMessage(EntryError error, std::string_view typed, Language lang
         }
         break;
     case EntryError::ToleranceNotShown:
-        pattern = texts.quotedToleranceNotShown;
+        pattern = t.quotedToleranceNotShown;
         if (parts.toleranceNumber.empty() && !parts.tolerance.empty()) {
             quote = "\u00B1";
             for (char c : letterPercent(parts.tolerance.front()))
@@ -795,7 +752,7 @@ std::string entryMessage(EntryError error, std::string_view typed, Language lang
         second = offeredList(&ColourInfo::toleranceText, toleranceOf({}, ThreeBands), language);
         break;
     case EntryError::TempCoNotShown:
-        pattern = texts.quotedTempCoNotShown;
+        pattern = t.quotedTempCoNotShown;
         quote = parts.tempCo;
         second = offeredList(&ColourInfo::tempCoText, {}, language);
         break;

@@ -4,8 +4,8 @@
 // A resistance typed at the keyboard: read as an exact value or refused with a reason, then
 // turned into the bands that show it.
 
+#include "model/band_count.h"
 #include "model/band_names.h"
-#include "model/band_state.h"
 #include "model/colour_table.h"
 #include "model/e_series.h"
 
@@ -65,7 +65,7 @@ struct BandSetting
 {
     std::array<Colour, 3> digits {}; // the third counts in 5 and 6 bands only
     Colour multiplier = Colour::Black;
-    int bandCountMode = FourBands;
+    BandCountMode bandCountMode = FourBands;
     std::optional<Colour> tolerance; // left as it is when empty
     std::optional<Colour> tempCo; // left as it is when empty
 
@@ -80,19 +80,20 @@ struct EntryResult
 };
 
 /**
- * The digits and multiplier that show value in bandCountMode (0-3; anything else reads as
- * 4 bands), tolerance and coefficient left empty. A value that needs three digits (three
- * significant ones, or above 99 gigaohm) switches 3 or 4 bands to 5; otherwise the count
- * stays. The form without a leading black digit is preferred; 0.01 ohm in two digits has no
- * other (black brown silver).
+ * The digits and multiplier that show value with the given band count, tolerance and
+ * coefficient left empty. A value that needs more digits than the count reads (three
+ * significant ones, or two above 99 gigaohm, beyond the white multiplier) switches to the
+ * fewest bands that read them (5 bands); otherwise the count stays. The form without a
+ * leading black digit is preferred; 0.01 ohm in two digits has no other (black brown silver).
  */
-EntryResult bandsFor(ExactOhms value, int bandCountMode);
+EntryResult bandsFor(ExactOhms value, BandCountMode mode);
 
 /**
- * parseValue, then bandsFor in the band count the typed value calls for: 6 bands with a
- * coefficient, 3 with 20 %, at least 4 with another tolerance, else bandCountMode.
+ * parseValue, then bandsFor in the band count the typed value calls for: the one with a
+ * coefficient band for a coefficient, the one that implies 20 % for 20 %, one with a tolerance
+ * band for another tolerance (4 bands from 3), else mode.
  */
-EntryResult readEntry(std::string_view text, int bandCountMode);
+EntryResult readEntry(std::string_view text, BandCountMode mode);
 
 /** One short line saying why a value is refused, in the window's language (UTF-8). */
 std::string_view entryErrorText(EntryError error, Language language);

@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 __builtin_trap();
         }
     }
-    for (int mode = ThreeBands; mode <= SixBands; ++mode) {
-        const EntryResult entry = readEntry(text, mode);
+    for (const BandCountInfo &b : BandCounts) {
+        const EntryResult entry = readEntry(text, b.mode);
         // The band count refuses nothing that was read: a value needing more bands gets them.
         if (parsed.error.has_value() != entry.error.has_value())
             __builtin_trap();
