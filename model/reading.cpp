@@ -4,46 +4,63 @@
 #include "model/evaluate.h"
 
 #include <array>
+#include <utility>
 
 namespace tavrel {
 namespace {
 
+// A tolerance text with the user's decimal separator: "0,05" beside "4,7 kΩ".
+std::string localTolerance(std::string_view toleranceText, std::string_view decimalSeparator)
+{
+    std::string text;
+    for (char c : toleranceText) {
+        if (c == '.')
+            text.append(decimalSeparator);
+        else
+            text.push_back(c);
+    }
+    return text;
+}
+
 // "4.7 kΩ ±5 %, 50 ppm/K" from the result texts of the same state.
-std::string valueLine(const ResultTexts &r)
+std::string valueLine(const ResultTexts &r, std::string_view decimalSeparator)
 {
     std::string line = r.ValueText;
     line.push_back(' ');
     line.append(r.PrefixText).append("\u03A9");
     if (!r.ToleranceShown.empty())
-        line.append(" \u00B1").append(r.ToleranceShown).append(" %");
+        line.append(" \u00B1")
+            .append(localTolerance(r.ToleranceShown, decimalSeparator))
+            .append(" %");
     if (!r.TempCoShown.empty())
         line.append(", ").append(r.TempCoShown).append(" ppm/K");
     return line;
 }
 
-// Which series hold the value and, when the tolerance's series does not, its neighbours there.
+// The series that hold the value and, when the tolerance's series is not among them, that
+// one and its neighbours there: one verdict, never "standard" and "not standard" at once.
 void appendSeriesStatement(std::string &out, ExactOhms value, std::string_view toleranceText,
                            const ReadingTexts &words, std::string_view decimalSeparator)
 {
+    out.append(words.seriesHeld);
     bool any = false;
     for (int i = 0; i < ESeriesCount; ++i) {
         const auto series = static_cast<ESeries>(i);
         if (!holds(series, value))
             continue;
-        out.append(any ? ", " : words.seriesHeld).append(seriesName(series));
+        out.append(any ? ", " : "").append(seriesName(series));
         any = true;
     }
+    if (!any)
+        out.append(words.noSeries);
     const std::optional<ESeries> wanted = seriesForTolerance(toleranceText);
-    if (!wanted) {
-        if (!any)
-            out.append(words.noStandardValue);
+    if (!wanted || holds(*wanted, value))
         return;
-    }
-    if (holds(*wanted, value))
-        return;
-    if (any)
-        out.append("; ");
-    out.append(words.notA).append(seriesName(*wanted)).append(words.value);
+    out.append(words.notIn)
+        .append(seriesName(*wanted))
+        .append(words.callsFor)
+        .append(localTolerance(toleranceText, decimalSeparator))
+        .append(words.callsForEnd);
     const std::optional<ExactOhms> below = nearestBelow(*wanted, value);
     const std::optional<ExactOhms> above = nearestAbove(*wanted, value);
     if (below && above) {
@@ -170,9 +187,10 @@ std::vector<std::string> readingLines(const BandState &state, BandCountMode mode
     std::vector<std::string> lines;
     lines.reserve(7);
 
-    std::string colours;
+    std::string colours(words.colours);
+    bool first = true;
     for (Row row : info(mode).rows) {
-        if (!colours.empty())
+        if (!std::exchange(first, false))
             colours.push_back(' ');
         if (const std::optional<Colour> c = bandColour(state, row))
             colours.append(colourName(*c, language));
@@ -181,10 +199,11 @@ std::vector<std::string> readingLines(const BandState &state, BandCountMode mode
     }
     lines.push_back(std::move(colours));
 
-    lines.push_back(valueLine(EvaluateResult(state, mode, decimalSeparator, thousandsSeparator)));
+    lines.push_back(valueLine(EvaluateResult(state, mode, decimalSeparator, thousandsSeparator),
+                              decimalSeparator));
 
     if (std::optional<std::string> range = toleranceRangeText(state, mode, decimalSeparator))
-        lines.push_back(std::move(*range));
+        lines.push_back(std::string(words.range).append(*range));
 
     const std::optional<bool> inSeries =
         appendSeriesLine(lines, {}, state, mode, words, decimalSeparator);
@@ -203,7 +222,8 @@ std::vector<std::string> readingLines(const BandState &state, BandCountMode mode
         lines.push_back(std::move(other));
         return lines;
     }
-    other.append(valueLine(EvaluateResult(*end.state, mode, decimalSeparator, thousandsSeparator)));
+    other.append(valueLine(EvaluateResult(*end.state, mode, decimalSeparator, thousandsSeparator),
+                           decimalSeparator));
     lines.push_back(std::move(other));
 
     const std::optional<bool> otherInSeries =

@@ -55,9 +55,11 @@ struct RowTexts
 /** The words of the lines that explain a reading (model/reading.h). */
 struct ReadingTexts
 {
-    Text seriesHeld; // before the list of series
-    Text noStandardValue;
-    Text notA, value; // around a series name: "not an E24 value"
+    Text colours, range; // the labels of the colours line and the range line
+    Text seriesHeld; // before the list of series that hold the value
+    Text noSeries; // in place of that list
+    Text notIn; // before the series the tolerance calls for, when that one does not hold it
+    Text callsFor, callsForEnd; // around the tolerance: ", which ±1 % calls for"
     Text nearest, and_;
     Text otherEnd;
     Text notReadable;

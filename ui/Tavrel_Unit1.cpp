@@ -477,9 +477,10 @@ void TForm1::describeReading()
     Panel3->setAccessibleDescription(details);
 }
 
+// Ends with a line end, so the lines paste into a parts list as whole lines.
 void TForm1::copyReading()
 {
-    QGuiApplication::clipboard()->setText(m_readingDetails);
+    QGuiApplication::clipboard()->setText(m_readingDetails + QLatin1Char('\n'));
 }
 
 void TForm1::RadioGroup1Click(QObject *Sender)

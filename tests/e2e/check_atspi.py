@@ -24,9 +24,9 @@ LOCALE = {"en": "en_US.UTF-8", "de": "de_DE.UTF-8"}[LANGUAGE]
 # What a 4-band yellow, violet, red, gold part reads as, in this run's language.
 EXPECTED = {
     "en": {"value": "4.7", "yellow": "yellow: 4", "range": "4.465 k\u03a9 \u2026 4.935 k\u03a9",
-           "colours": "yellow violet red gold"},
+           "colours": "colours: yellow violet red gold"},
     "de": {"value": "4,7", "yellow": "gelb: 4", "range": "4,465 k\u03a9 \u2026 4,935 k\u03a9",
-           "colours": "gelb violett rot gold"},
+           "colours": "Farbringe: gelb violett rot gold"},
 }[LANGUAGE]
 
 

@@ -281,7 +281,7 @@ TEST(EntryMessages, OneDistinctLinePerReasonInEachLanguage)
         }
     }
     EXPECT_EQ(entryErrorText(BelowMinimum, Language::German),
-              "Unter 0,01 \u03A9, dem kleinsten Wert der Ringe");
+              "Kleiner als 0,01 \u03A9 \u2013 das k\u00F6nnen die Ringe nicht darstellen");
     EXPECT_EQ(entryErrorText(BelowMinimum, Language::English),
               "Below 0.01 \u03A9, the least the bands can show");
 }

@@ -218,15 +218,16 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("3 bands are 20 %")
             << 3 << QStringList { "Label1_1", "Label2_0", "Label4_2" }
-            << QStringList { pick("800 \u03a9 \u2026 1{d}2 k\u03a9",
-                                  "800 \u03a9 \u2026 1{d}2 k\u03a9") };
+            << QStringList { pick("range: 800 \u03a9 \u2026 1{d}2 k\u03a9",
+                                  "Toleranzbereich: 800 \u03a9 \u2026 1{d}2 k\u03a9") };
         // Last, so the tests after it find the 4-band layout.
         QTest::newRow("4.7 k, 5 %")
             << 4 << QStringList { "Label1_4", "Label2_7", "Label4_2", "Label5_gold" }
-            << QStringList { pick("yellow violet red gold", "gelb violett rot gold"),
+            << QStringList { pick("colours: yellow violet red gold",
+                                  "Farbringe: gelb violett rot gold"),
                              pick("4{d}7 k\u03a9 \u00b15 %", "4{d}7 k\u03a9 \u00b15 %"),
-                             pick("4{d}465 k\u03a9 \u2026 4{d}935 k\u03a9",
-                                  "4{d}465 k\u03a9 \u2026 4{d}935 k\u03a9") };
+                             pick("range: 4{d}465 k\u03a9 \u2026 4{d}935 k\u03a9",
+                                  "Toleranzbereich: 4{d}465 k\u03a9 \u2026 4{d}935 k\u03a9") };
     }
 
     void readingDetails()
@@ -252,13 +253,13 @@ private slots:
 
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(m_form, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), details);
+        QCOMPARE(QGuiApplication::clipboard()->text(), details + QLatin1Char('\n'));
 
         QGuiApplication::clipboard()->clear();
         const QList<QAction *> entries = m_form->systemMenu()->actions();
         QVERIFY(entries.last()->text().startsWith(pick("&Copy", "&Kopieren")));
         entries.last()->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->text(), details);
+        QCOMPARE(QGuiApplication::clipboard()->text(), details + QLatin1Char('\n'));
     }
 
     void bandFollowsClick()
