@@ -2,6 +2,7 @@
 #include "model/reading.h"
 
 #include "model/evaluate.h"
+#include "model/value_entry.h"
 
 #include <array>
 
@@ -126,14 +127,20 @@ void appendSeriesStatement(std::string &out, ExactOhms value, std::string_view t
     if (any)
         out.append("; ");
     out.append(words.notA).append(seriesName(*wanted)).append(words.value);
-    const std::optional<ExactOhms> below = nearestBelow(*wanted, value);
-    const std::optional<ExactOhms> above = nearestAbove(*wanted, value);
-    if (below && above) {
+    // Only neighbours some band code marks: 999 GΩ has none above.
+    const auto markedNeighbour = [](std::optional<ExactOhms> v) {
+        return v && markable(*v) ? v : std::nullopt;
+    };
+    const std::optional<ExactOhms> below = markedNeighbour(nearestBelow(*wanted, value));
+    const std::optional<ExactOhms> above = markedNeighbour(nearestAbove(*wanted, value));
+    if (below || above)
         out.append(words.nearest);
+    if (below)
         appendOhms(out, decimalOf(*below), decimalSeparator);
+    if (below && above)
         out.append(words.and_);
+    if (above)
         appendOhms(out, decimalOf(*above), decimalSeparator);
-    }
 }
 
 // The series line of a reading, when it has a value above 0 Ω, and whether the value is in

@@ -181,6 +181,17 @@ TEST(ToleranceRange, RejectsWhatIsNoPerCent)
     EXPECT_EQ(whole->low.digits, 0u);
 }
 
+TEST(DecimalOrder, ComparesValuesWhateverTheExponents)
+{
+    EXPECT_EQ((Decimal { 5, 0 }), (Decimal { 50, -1 }));
+    EXPECT_EQ((Decimal { 0, 7 }), (Decimal { 0, -3 }));
+    EXPECT_LT((Decimal { 0, 9 }), (Decimal { 1, -9 }));
+    EXPECT_LT((Decimal { 4465, -1 }), (Decimal { 447, 0 }));
+    EXPECT_GT((Decimal { 1, 1 }), (Decimal { 9999, -3 }));
+    EXPECT_LT((Decimal { 18446744073709551614u, 0 }), (Decimal { 18446744073709551615u, 0 }));
+    EXPECT_GT((Decimal { 18446744073709551615u, -19 }), (Decimal { 18, -1 }));
+}
+
 struct OtherEndCase
 {
     std::string name;

@@ -25,7 +25,7 @@ using enum EntryError;
 
 constexpr BandSetting bands(int mode, Colour d1, Colour d2, Colour d3, Colour multiplier)
 {
-    return { { d1, d2, d3 }, multiplier, mode };
+    return { { d1, d2, d3 }, multiplier, mode, {}, {} };
 }
 
 // Two digits: the third stays black.
@@ -187,6 +187,21 @@ TEST(EntryRoundTrip, EveryShownValueReadsBackAsItself)
         EXPECT_EQ(back.ValueText + back.PrefixText, typed) << "mode " << sel.mode;
         EXPECT_EQ(r.setting.bandCountMode, sel.mode) << typed;
     });
+}
+
+TEST(Markable, IsWhatSomeBandCodeShows)
+{
+    struct Case
+    {
+        ExactOhms value;
+        bool markable;
+    };
+    for (const Case &c :
+         { Case { { 0, 0 }, true }, Case { { 1, -2 }, true }, Case { { 999, 9 }, true },
+           Case { { 4640, 0 }, true }, Case { { 1, 12 }, false }, Case { { 976, 10 }, false },
+           Case { { 988, -5 }, false }, Case { { 15, -3 }, false }, Case { { 4642, 0 }, false },
+           Case { { -47, 2 }, false } })
+        EXPECT_EQ(markable(c.value), c.markable) << c.value.significand << "e" << c.value.exponent;
 }
 
 struct StepCase
