@@ -9,12 +9,6 @@ namespace tavrel {
 
 namespace {
 
-// Black to gold, in palette order. The execution character set is UTF-8.
-constexpr std::array<std::string_view, ColourCount> GermanNames {
-    "schwarz", "braun",   "rot",  "orange",    "gelb",   "gr\u00FCn",
-    "blau",    "violett", "grau", "wei\u00DF", "silber", "gold",
-};
-
 std::string_view trimBlanks(std::string_view s)
 {
     const auto first = s.find_first_not_of(' ');
@@ -27,12 +21,12 @@ std::string_view trimBlanks(std::string_view s)
 
 std::string_view colourName(Colour colour, Language language)
 {
-    return language == Language::German ? GermanNames[size_t(colour)] : info(colour).name;
+    return texts(language).colours[colour];
 }
 
 std::string_view notChosenText(Language language)
 {
-    return language == Language::German ? "nicht gew\u00E4hlt" : "not chosen";
+    return texts(language).notChosen;
 }
 
 std::string swatchDescription(Row row, Colour colour, Language language,

@@ -22,70 +22,6 @@ constexpr std::array<Row, 5> FiveBandRows { Row::Digit1, Row::Digit2, Row::Digit
 constexpr std::array<Row, 6> SixBandRows { Row::Digit1,     Row::Digit2,    Row::Digit3,
                                            Row::Multiplier, Row::Tolerance, Row::TempCo };
 
-// The words, English then German.
-struct Words
-{
-    std::string_view seriesHeld; // before the list of series
-    std::string_view noStandardValue;
-    std::string_view notA, value; // around a series name: "not an E24 value"
-    std::string_view nearest, and_;
-    std::string_view otherEnd;
-    std::string_view notReadable;
-    std::string_view cannotBe;
-    std::array<std::string_view, RowCount> roleWithArticle; // after cannotBe
-    std::array<std::string_view, RowCount> band; // "the tolerance band"
-    std::string_view notChosenYet;
-    std::string_view likelyAsEntered, likelyOtherEnd;
-};
-
-constexpr Words English {
-    "standard value: ",
-    "not a standard value",
-    "not an ",
-    " value",
-    "; nearest ",
-    " and ",
-    "from the other end: ",
-    "not readable \u2014 ",
-    " cannot be ",
-    { "a first digit", "a second digit", "a third digit", "a multiplier", "a tolerance",
-      "a temperature coefficient" },
-    { "the first digit band", "the second digit band", "the third digit band",
-      "the multiplier band", "the tolerance band", "the temperature coefficient band" },
-    " is not chosen yet",
-    "likely reading: as entered",
-    "likely reading: from the other end",
-};
-
-constexpr Words German {
-    "Normwert: ",
-    "kein Normwert",
-    "kein ",
-    "-Wert",
-    "; n\u00E4chste Werte ",
-    " und ",
-    "von der anderen Seite: ",
-    "nicht lesbar \u2014 ",
-    " kann ",
-    { "keine erste Ziffer sein", "keine zweite Ziffer sein", "keine dritte Ziffer sein",
-      "kein Multiplikator sein", "keine Toleranz sein", "kein Temperaturkoeffizient sein" },
-    { "das Band der ersten Ziffer", "das Band der zweiten Ziffer", "das Band der dritten Ziffer",
-      "das Multiplikatorband", "das Toleranzband", "das Temperaturkoeffizientenband" },
-    " ist noch nicht gew\u00E4hlt",
-    "wahrscheinlich: wie eingegeben",
-    "wahrscheinlich: von der anderen Seite",
-};
-
-const Words &wordsFor(Language language)
-{
-    return language == Language::German ? German : English;
-}
-
-size_t rowIndex(Row row)
-{
-    return static_cast<size_t>(row) - 1;
-}
-
 Decimal decimalOf(ExactOhms value)
 {
     return { static_cast<uint64_t>(value.significand), value.exponent };
@@ -106,7 +42,7 @@ std::string valueLine(const ResultTexts &r)
 
 // Which series hold the value and, when the tolerance's series does not, its neighbours there.
 void appendSeriesStatement(std::string &out, ExactOhms value, std::string_view toleranceText,
-                           const Words &words, std::string_view decimalSeparator)
+                           const ReadingTexts &words, std::string_view decimalSeparator)
 {
     bool any = false;
     for (int i = 0; i < ESeriesCount; ++i) {
@@ -146,7 +82,7 @@ void appendSeriesStatement(std::string &out, ExactOhms value, std::string_view t
 // The series line of a reading, when it has a value above 0 Ω, and whether the value is in
 // the series its tolerance calls for (0 Ω is in none), when it calls for one.
 std::optional<bool> appendSeriesLine(std::vector<std::string> &lines, std::string_view indent,
-                                     const BandState &state, int mode, const Words &words,
+                                     const BandState &state, int mode, const ReadingTexts &words,
                                      std::string_view decimalSeparator)
 {
     const std::optional<ExactOhms> value = exactResistance(state, mode);
@@ -162,15 +98,6 @@ std::optional<bool> appendSeriesLine(std::vector<std::string> &lines, std::strin
     if (!wanted)
         return std::nullopt;
     return holds(*wanted, *value);
-}
-
-void appendCapitalised(std::string &out, std::string_view word, Language language)
-{
-    const size_t at = out.size();
-    out.append(word);
-    // German colour names are nouns here; every one starts with an ASCII letter.
-    if (language == Language::German && at < out.size() && out[at] >= 'a' && out[at] <= 'z')
-        out[at] = static_cast<char>(out[at] - 'a' + 'A');
 }
 
 } // namespace
@@ -286,7 +213,7 @@ std::vector<std::string> readingLines(const BandState &state, int bandCountMode,
                                       std::string_view thousandsSeparator)
 {
     const int mode = validMode(bandCountMode);
-    const Words &words = wordsFor(language);
+    const ReadingTexts &words = texts(language).reading;
     std::vector<std::string> lines;
     lines.reserve(7);
 
@@ -314,10 +241,11 @@ std::vector<std::string> readingLines(const BandState &state, int bandCountMode,
     if (!end.state) {
         other.append(words.notReadable);
         if (end.colour) {
-            appendCapitalised(other, colourName(*end.colour, language), language);
-            other.append(words.cannotBe).append(words.roleWithArticle[rowIndex(end.role)]);
+            other.append(words.colourSubject[*end.colour])
+                .append(words.cannotBe)
+                .append(words.roleWithArticle[end.role]);
         } else {
-            other.append(words.band[rowIndex(end.chosenRole)]).append(words.notChosenYet);
+            other.append(words.band[end.chosenRole]).append(words.notChosenYet);
         }
         lines.push_back(std::move(other));
         return lines;

@@ -279,28 +279,22 @@ EntryResult readEntry(std::string_view text, int bandCountMode)
 
 std::string_view entryErrorText(EntryError error, Language language)
 {
-    const bool german = language == Language::German;
+    const EntryErrorTexts &t = texts(language).entryErrors;
     switch (error) {
     case EntryError::Empty:
-        return german ? "Einen Wert eingeben, z. B. 4k7 oder 4,7k"
-                      : "Type a value, for example 4k7 or 4.7k";
+        return t.empty;
     case EntryError::NotAValue:
-        return german ? "Kein Wert: etwa 470, 4,7k, 4k7 oder R22"
-                      : "Not a value: try 470, 4.7k, 4k7 or R22";
+        return t.notAValue;
     case EntryError::AmbiguousMark:
-        return german ? "Dezimal- oder Tausendertrennzeichen? 1000 oder 1k schreiben"
-                      : "Decimal mark or thousands separator? Write 1000 or 1k";
+        return t.ambiguousMark;
     case EntryError::TooManyDigits:
-        return german ? "Mehr als drei signifikante Ziffern" : "More than three significant digits";
+        return t.tooManyDigits;
     case EntryError::BelowMinimum:
-        return german ? "Unter 0,01 \u03A9, dem kleinsten Wert der Ringe"
-                      : "Below 0.01 \u03A9, the least the bands can show";
+        return t.belowMinimum;
     case EntryError::TooFine:
-        return german ? "Feiner als 0,01 \u03A9, der kleinste Schritt der Ringe"
-                      : "Finer than 0.01 \u03A9, the smallest step of the bands";
+        return t.tooFine;
     case EntryError::AboveMaximum:
-        return german ? "Zu groß: bis 99 G\u03A9 mit 3 oder 4 Ringen, bis 999 G\u03A9 mit 5 oder 6"
-                      : "Too large: 99 G\u03A9 with 3 or 4 bands, 999 G\u03A9 with 5 or 6";
+        return t.aboveMaximum;
     }
     return {};
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window names every swatch and band for those who cannot tell the colours apart:
 // tooltip and accessible name alike, in the user's language and with the user's
-// separators, set once at start and again whenever a band is painted. CTest runs it once
-// per locale (tests/support/locale_case.h).
+// separators, set once at start and again whenever a band is painted; and the window menu
+// in the same language. CTest runs it once per locale (tests/support/locale_case.h).
 
 #include "locale_case.h"
 #include "window_fixture.h"
@@ -101,10 +101,29 @@ private slots:
     void helpButtonIsNamed()
     {
         QAccessibleInterface *accessible =
-            QAccessible::queryAccessibleInterface(m_form->SpeedButton1);
+            QAccessible::queryAccessibleInterface(control<SpeedButton>(m_form, "SpeedButton1"));
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), pick("Help", "Hilfe"));
         QCOMPARE(accessible->role(), QAccessible::Button);
+    }
+
+    // The window menu, its own entries included, in the user's language.
+    void windowMenuInUserLanguage()
+    {
+        QStringList entries;
+        for (const QAction *action : m_form->systemMenu()->actions()) {
+            if (!action->isSeparator())
+                entries << action->text().remove(QLatin1Char('&'));
+        }
+        const QStringList expected {
+            pick("Minimize", "Minimieren"),
+            pick("Close", "Schlie\u00dfen"),
+            pick("Free software (GPL), 2026 the Tavrel developers",
+                 "Freie Software (GPL), 2026 die Tavrel-Entwickler"),
+            QStringLiteral("https://tavrel.example.org"),
+            pick("Copy\tCtrl+C", "Kopieren\tStrg+C"),
+        };
+        QCOMPARE(entries, expected);
     }
 
     // Screen readers name the application by Qt's display name; the window titles carry
@@ -120,10 +139,10 @@ private slots:
     // Runs before any click: the start colours, olive where nothing is chosen yet.
     void bandsAtStart()
     {
-        expectNamed(m_form->Panel_D1, pick("black: 0", "schwarz: 0"));
-        expectNamed(m_form->Panel_D4, pick("black: x 1", "schwarz: x 1"));
-        expectNamed(m_form->Panel_D5, pick("not chosen", "nicht gew\u00e4hlt"));
-        expectNamed(m_form->Panel_D6, pick("not chosen", "nicht gew\u00e4hlt"));
+        expectNamed(control<Panel>(m_form, "Panel_D1"), pick("black: 0", "schwarz: 0"));
+        expectNamed(control<Panel>(m_form, "Panel_D4"), pick("black: x 1", "schwarz: x 1"));
+        expectNamed(control<Panel>(m_form, "Panel_D5"), pick("not chosen", "nicht gew\u00e4hlt"));
+        expectNamed(control<Panel>(m_form, "Panel_D6"), pick("not chosen", "nicht gew\u00e4hlt"));
     }
 
     void bandFollowsClick_data()
@@ -151,16 +170,21 @@ private slots:
                     !a->actionInterface()->actionNames().contains(
                         QAccessibleActionInterface::pressAction()));
             QCOMPARE(a->text(QAccessible::Name),
-                     label == m_form->Label_Ohm ? QString(QChar(0x03A9)) : label->text());
+                     label == control<Label>(m_form, "Label_Ohm") ? QString(QChar(0x03A9))
+                                                                  : label->text());
         };
-        for (Label *label : { m_form->Label_E1, m_form->Label_E4, m_form->Label_E5, m_form->Label_R,
-                              m_form->Label_ME, m_form->Label_Ohm, m_form->Label_T, m_form->Label3,
-                              m_form->Label_TC, m_form->Label4 })
+        for (Label *label :
+             { control<Label>(m_form, "Label_E1"), control<Label>(m_form, "Label_E4"),
+               control<Label>(m_form, "Label_E5"), control<Label>(m_form, "Label_R"),
+               control<Label>(m_form, "Label_ME"), control<Label>(m_form, "Label_Ohm"),
+               control<Label>(m_form, "Label_T"), control<Label>(m_form, "Label3"),
+               control<Label>(m_form, "Label_TC"), control<Label>(m_form, "Label4") })
             reads(label);
         QTest::mouseClick(m_form->swatch(Row::Multiplier, Colour::Orange), Qt::LeftButton);
-        QCOMPARE(QAccessible::queryAccessibleInterface(m_form->Label_E4)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(control<Label>(m_form, "Label_E4"))
+                     ->text(QAccessible::Name),
                  pick(" x 1{t}000 ", " x 1{t}000 "));
-        reads(m_form->Label_ME);
+        reads(control<Label>(m_form, "Label_ME"));
     }
 
     // Assistive tools press swatches as buttons, and bands too.
@@ -173,12 +197,13 @@ private slots:
             QAccessibleActionInterface::pressAction()));
         swatch->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(m_form->bandState().Digit2, 6);
-        QCOMPARE(m_form->Panel_D2->color(), QColor(0, 0, 255));
+        QCOMPARE(control<Panel>(m_form, "Panel_D2")->color(), QColor(0, 0, 255));
 
-        QAccessibleInterface *band = QAccessible::queryAccessibleInterface(m_form->Panel_D2);
+        QAccessibleInterface *band =
+            QAccessible::queryAccessibleInterface(control<Panel>(m_form, "Panel_D2"));
         QVERIFY(band->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
-        QVERIFY(!QAccessible::queryAccessibleInterface(m_form->Panel1)
+        QVERIFY(!QAccessible::queryAccessibleInterface(control<Panel>(m_form, "Panel1"))
                      ->actionInterface()
                      ->actionNames()
                      .contains(QAccessibleActionInterface::pressAction()));
@@ -211,18 +236,19 @@ private slots:
         QFETCH(QStringList, lines);
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form));
-        auto *radio = m_form->RadioGroup1->findChildren<QRadioButton *>()[bands - 3];
+        auto *radio =
+            control<RadioGroup>(m_form, "RadioGroup1")->findChildren<QRadioButton *>()[bands - 3];
         QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
         for (const QString &name : clicks)
             QTest::mouseClick(m_form->findChild<Label *>(name), Qt::LeftButton);
 
-        const QString details = m_form->Panel3->toolTip();
+        const QString details = control<Panel>(m_form, "Panel3")->toolTip();
         for (const QString &line : lines)
             QVERIFY2(details.split(QLatin1Char('\n')).contains(line),
                      qPrintable(line + QStringLiteral(" not in:\n") + details));
-        QCOMPARE(
-            QAccessible::queryAccessibleInterface(m_form->Panel3)->text(QAccessible::Description),
-            details);
+        QCOMPARE(QAccessible::queryAccessibleInterface(control<Panel>(m_form, "Panel3"))
+                     ->text(QAccessible::Description),
+                 details);
 
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(m_form, Qt::Key_C, Qt::ControlModifier);
@@ -240,12 +266,12 @@ private slots:
         QFETCH(QString, swatch);
         QFETCH(QString, band);
         QFETCH(QString, text);
-        const QString before = m_form->Label_E5->text();
+        const QString before = control<Label>(m_form, "Label_E5")->text();
         QTest::mouseClick(m_form->findChild<Label *>(swatch), Qt::LeftButton);
         expectNamed(m_form->findChild<Panel *>(band), text);
         // The names add no text to the window: the annotations stay the model's own.
         if (band != QLatin1String("Panel_D5"))
-            QCOMPARE(m_form->Label_E5->text(), before);
+            QCOMPARE(control<Label>(m_form, "Label_E5")->text(), before);
     }
 };
 
