@@ -2,6 +2,7 @@
 #include "model/measurement.h"
 
 #include "model/decimal_text.h"
+#include "model/texts.h"
 #include "model/value_entry.h"
 
 #include <algorithm>
@@ -73,6 +74,26 @@ bool needsThreeDigits(ESeries series)
 {
     const std::span<const uint16_t> values = seriesValues(series);
     return std::any_of(values.begin(), values.end(), [](uint16_t v) { return v % 10 != 0; });
+}
+
+// "+0.5 %", "\u22121.49 %", "0 %".
+void appendDeviation(std::string &out, int64_t hundredths, std::string_view decimalSeparator)
+{
+    if (hundredths > 0)
+        out.push_back('+');
+    else if (hundredths < 0)
+        out.append("\u2212");
+    const uint64_t magnitude =
+        hundredths < 0 ? 0 - static_cast<uint64_t>(hundredths) : static_cast<uint64_t>(hundredths);
+    appendExactDecimal(out, magnitude, -2, decimalSeparator);
+    out.append(" %");
+}
+
+void appendRange(std::string &out, const ToleranceRange &range, std::string_view decimalSeparator)
+{
+    appendOhms(out, range.low, decimalSeparator);
+    out.append(" \u2026 ");
+    appendOhms(out, range.high, decimalSeparator);
 }
 
 } // namespace
@@ -208,6 +229,60 @@ MeasurementAnswer checkMeasurement(const BandState &state, BandCountMode mode, E
     if (answer.fits.empty())
         answer.standardParts = standardParts(measured, mode);
     return answer;
+}
+
+std::vector<std::string> measurementLines(const MeasurementAnswer &answer, Language language,
+                                          std::string_view decimalSeparator)
+{
+    const WhichPartTexts &words = texts(language).whichPart;
+    const ColourTexts &subject = texts(language).reading.colourSubject;
+    std::vector<std::string> lines;
+
+    std::string first(words.measured);
+    if (answer.measured.significand >= 0)
+        appendOhms(first, decimalOf(answer.measured), decimalSeparator);
+    const PartReading *current = answer.current ? &*answer.current : nullptr;
+    if (current && current->range) {
+        first.append(answer.inRange ? words.within : words.outside);
+        appendRange(first, *current->range, decimalSeparator);
+    }
+    if (current && answer.deviationHundredths) {
+        first.append(", ");
+        appendDeviation(first, *answer.deviationHundredths, decimalSeparator);
+        first.append(words.deviationFrom);
+        appendOhms(first, decimalOf(current->value), decimalSeparator);
+    }
+    lines.push_back(std::move(first));
+
+    if (!answer.fits.empty()) {
+        lines.emplace_back(words.readingsThatFit);
+        for (const PartReading &r : answer.fits) {
+            std::string line = "  " + partReadingText(r, language, decimalSeparator, true) + " (";
+            if (!r.fromOtherEnd && !r.swap)
+                line.append(words.asEntered);
+            if (r.fromOtherEnd)
+                line.append(words.fromOtherEnd);
+            if (r.fromOtherEnd && r.swap)
+                line.append("; ");
+            if (r.swap)
+                line.append(subject[r.swap->seen])
+                    .append(words.mayBe)
+                    .append(subject[r.swap->truly]);
+            lines.push_back(line.append(")"));
+        }
+        return lines;
+    }
+
+    lines.emplace_back(current ? words.noReadingFits : words.standardPartsThatFit);
+    for (const StandardPart &p : answer.standardParts) {
+        lines.push_back("  " + std::string(seriesName(p.series)) + ": " +
+                        partReadingText(p.reading, language, decimalSeparator, true));
+    }
+    if (answer.standardParts.empty())
+        lines.back() = words.noStandardPart;
+    if (current)
+        lines.emplace_back(words.elseWrong);
+    return lines;
 }
 
 } // namespace tavrel

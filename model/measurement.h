@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavrel {
@@ -77,5 +79,13 @@ struct MeasurementAnswer
 
 /** Checks a measured resistance against the bands and the band count. */
 MeasurementAnswer checkMeasurement(const BandState &state, BandCountMode mode, ExactOhms measured);
+
+/**
+ * The lines that say what a measurement means (the measured value, the reading's range and the
+ * deviation; the readings that fit; else the standard parts that do and what else may be
+ * wrong), UTF-8, in the language given: for the details, the popup and the terminal.
+ */
+std::vector<std::string> measurementLines(const MeasurementAnswer &answer, Language language,
+                                          std::string_view decimalSeparator);
 
 } // namespace tavrel

@@ -165,6 +165,31 @@ struct Candidate
 
 } // namespace
 
+std::string partReadingText(const PartReading &reading, Language language,
+                            std::string_view decimalSeparator, bool withTolerance)
+{
+    const BandSetting &b = reading.bands;
+    std::string text;
+    const auto name = [&](Colour c) {
+        text.append(text.empty() ? "" : " ").append(colourName(c, language));
+    };
+    name(b.digits[0]);
+    name(b.digits[1]);
+    if (b.bandCountMode >= FiveBands)
+        name(b.digits[2]);
+    name(b.multiplier);
+    if (b.bandCountMode >= FourBands && b.tolerance)
+        name(*b.tolerance);
+    if (b.bandCountMode == SixBands && b.tempCo)
+        name(*b.tempCo);
+    text.append(": ");
+    appendOhms(text, { static_cast<uint64_t>(reading.value.significand), reading.value.exponent },
+               decimalSeparator);
+    if (withTolerance)
+        text.append(" \u00B1").append(reading.tolerance).append(" %");
+    return text;
+}
+
 std::optional<PartReading> currentReading(const BandState &state, BandCountMode mode)
 {
     const std::optional<Bands> b = bandsOf(state, mode);

@@ -4,6 +4,7 @@
 // Which part is in the hand: the colours commonly taken for one another on real parts, the
 // readings one such mistake away, and what the colours say about the end to read from.
 
+#include "model/band_names.h"
 #include "model/band_state.h"
 #include "model/colour_table.h"
 #include "model/e_series.h"
@@ -14,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -94,6 +96,13 @@ struct PartReading
     /** For a misreading: the confusion's weight, halved from the other end; higher first. */
     int likelihood = 0;
 };
+
+/**
+ * A reading's colours top band first and its value, "yellow orange red gold: 4.3 kΩ", with
+ * " ±5 %" after it when withTolerance; UTF-8, in the language given.
+ */
+std::string partReadingText(const PartReading &reading, Language language,
+                            std::string_view decimalSeparator, bool withTolerance);
 
 /** The reading as entered, when every band of the mode has a colour. */
 std::optional<PartReading> currentReading(const BandState &state, BandCountMode mode);

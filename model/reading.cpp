@@ -2,6 +2,7 @@
 #include "model/reading.h"
 
 #include "model/evaluate.h"
+#include "model/misreading.h"
 #include "model/value_entry.h"
 
 #include <array>
@@ -42,7 +43,8 @@ std::string valueLine(const ResultTexts &r)
 
 // Which series hold the value and, when the tolerance's series does not, its neighbours there.
 void appendSeriesStatement(std::string &out, ExactOhms value, std::string_view toleranceText,
-                           const ReadingTexts &words, std::string_view decimalSeparator)
+                           const ReadingTexts &words, const WhichPartTexts &which,
+                           std::string_view decimalSeparator)
 {
     bool any = false;
     for (int i = 0; i < ESeriesCount; ++i) {
@@ -70,7 +72,7 @@ void appendSeriesStatement(std::string &out, ExactOhms value, std::string_view t
     const std::optional<ExactOhms> below = markedNeighbour(nearestBelow(*wanted, value));
     const std::optional<ExactOhms> above = markedNeighbour(nearestAbove(*wanted, value));
     if (below || above)
-        out.append(words.nearest);
+        out.append(below && above ? std::string_view(words.nearest) : which.nearestOne);
     if (below)
         appendOhms(out, decimalOf(*below), decimalSeparator);
     if (below && above)
@@ -83,7 +85,7 @@ void appendSeriesStatement(std::string &out, ExactOhms value, std::string_view t
 // the series its tolerance calls for (0 Ω is in none), when it calls for one.
 std::optional<bool> appendSeriesLine(std::vector<std::string> &lines, std::string_view indent,
                                      const BandState &state, int mode, const ReadingTexts &words,
-                                     std::string_view decimalSeparator)
+                                     const WhichPartTexts &which, std::string_view decimalSeparator)
 {
     const std::optional<ExactOhms> value = exactResistance(state, mode);
     if (!value)
@@ -91,13 +93,27 @@ std::optional<bool> appendSeriesLine(std::vector<std::string> &lines, std::strin
     const std::string_view tolerance = toleranceOf(state, mode);
     if (value->significand > 0) {
         std::string line(indent);
-        appendSeriesStatement(line, *value, tolerance, words, decimalSeparator);
+        appendSeriesStatement(line, *value, tolerance, words, which, decimalSeparator);
         lines.push_back(std::move(line));
     }
     const std::optional<ESeries> wanted = seriesForTolerance(tolerance);
     if (!wanted)
         return std::nullopt;
     return holds(*wanted, *value);
+}
+
+// "brown black black red brown", a band without a colour as "(not chosen)".
+void appendBandColours(std::string &out, const BandState &state, int mode, Language language)
+{
+    const size_t start = out.size();
+    for (Row row : bandRows(mode)) {
+        if (out.size() > start)
+            out.push_back(' ');
+        if (const std::optional<Colour> c = bandColour(state, row))
+            out.append(colourName(*c, language));
+        else
+            out.append("(").append(notChosenText(language)).append(")");
+    }
 }
 
 } // namespace
@@ -212,20 +228,14 @@ std::vector<std::string> readingLines(const BandState &state, int bandCountMode,
                                       std::string_view decimalSeparator,
                                       std::string_view thousandsSeparator)
 {
-    const int mode = validMode(bandCountMode);
+    const auto mode = static_cast<BandCountMode>(validMode(bandCountMode));
     const ReadingTexts &words = texts(language).reading;
+    const WhichPartTexts &which = texts(language).whichPart;
     std::vector<std::string> lines;
-    lines.reserve(7);
+    lines.reserve(12);
 
     std::string colours;
-    for (Row row : bandRows(mode)) {
-        if (!colours.empty())
-            colours.push_back(' ');
-        if (const std::optional<Colour> c = bandColour(state, row))
-            colours.append(colourName(*c, language));
-        else
-            colours.append("(").append(notChosenText(language)).append(")");
-    }
+    appendBandColours(colours, state, mode, language);
     lines.push_back(std::move(colours));
 
     lines.push_back(valueLine(EvaluateResult(state, mode, decimalSeparator, thousandsSeparator)));
@@ -234,7 +244,30 @@ std::vector<std::string> readingLines(const BandState &state, int bandCountMode,
         lines.push_back(std::move(*range));
 
     const std::optional<bool> inSeries =
-        appendSeriesLine(lines, {}, state, mode, words, decimalSeparator);
+        appendSeriesLine(lines, {}, state, mode, words, which, decimalSeparator);
+    if (isZeroOhmLink(state, mode))
+        lines.emplace_back(which.zeroOhmLink);
+
+    const std::optional<PartReading> current = currentReading(state, mode);
+    const bool blackFirst = current && startsWithBlack(*current);
+    if (blackFirst)
+        lines.emplace_back(which.blackFirstBand);
+    if (current && current->value.significand > 0 && (blackFirst || !inSeries.value_or(true))) {
+        const std::vector<PartReading> misread = misreadings(state, mode);
+        if (!misread.empty())
+            lines.emplace_back(which.misreadings);
+        for (const PartReading &m : misread) {
+            std::string line = "  " + partReadingText(m, language, decimalSeparator, false);
+            line.append(" (");
+            if (m.fromOtherEnd)
+                line.append(which.fromOtherEnd).append("; ");
+            line.append(words.colourSubject[m.swap->seen])
+                .append(which.mayBe)
+                .append(words.colourSubject[m.swap->truly])
+                .append(")");
+            lines.push_back(std::move(line));
+        }
+    }
 
     const OtherEnd end = readFromOtherEnd(state, mode);
     std::string other(words.otherEnd);
@@ -250,13 +283,20 @@ std::vector<std::string> readingLines(const BandState &state, int bandCountMode,
         lines.push_back(std::move(other));
         return lines;
     }
-    other.append(valueLine(EvaluateResult(*end.state, mode, decimalSeparator, thousandsSeparator)));
+    appendBandColours(other, *end.state, mode, language);
+    other.append(": ").append(
+        valueLine(EvaluateResult(*end.state, mode, decimalSeparator, thousandsSeparator)));
     lines.push_back(std::move(other));
+    appendSeriesLine(lines, "  ", *end.state, mode, words, which, decimalSeparator);
 
-    const std::optional<bool> otherInSeries =
-        appendSeriesLine(lines, "  ", *end.state, mode, words, decimalSeparator);
-    if (inSeries && otherInSeries && *inSeries != *otherInSeries)
-        lines.emplace_back(*inSeries ? words.likelyAsEntered : words.likelyOtherEnd);
+    const EndJudgement judged = judgeEnds(state, mode);
+    if (judged.reason == EndReason::BlackFirstBand && judged.likely == LikelyEnd::AsEntered)
+        lines.push_back("  " + std::string(which.blackFirstBand));
+    if (judged.reason == EndReason::SeriesValue || judged.reason == EndReason::BlackFirstBand)
+        lines.emplace_back(judged.likely == LikelyEnd::AsEntered ? words.likelyAsEntered
+                                                                 : words.likelyOtherEnd);
+    else if (judged.likely == LikelyEnd::Undecidable)
+        lines.emplace_back(which.endUndecidable);
     return lines;
 }
 

@@ -255,6 +255,125 @@ INSTANTIATE_TEST_SUITE_P(
                     DeviationCase { "NegativeMeasured", { -47, 2 }, { 47, 2 }, std::nullopt }),
     [](const auto &row) { return row.param.name; });
 
+struct LinesCase
+{
+    std::string name;
+    BandCountMode mode;
+    Colours entered;
+    ExactOhms measured;
+    Language language;
+    std::vector<std::string_view> expected; // full stop as decimal separator
+};
+
+void PrintTo(const LinesCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class MeasurementLines : public testing::TestWithParam<std::tuple<LinesCase, Separators>>
+{
+};
+
+TEST_P(MeasurementLines, SayWhatTheMeasurementMeans)
+{
+    const auto &[c, separators] = GetParam();
+    std::vector<std::string> expected;
+    for (std::string_view line : c.expected)
+        expected.push_back(replaceFullStop(line, separators.decimal));
+    const MeasurementAnswer answer =
+        checkMeasurement(stateFromBands(c.mode, c.entered), c.mode, c.measured);
+    EXPECT_EQ(measurementLines(answer, c.language, separators.decimal), expected);
+}
+
+using enum Language;
+
+INSTANTIATE_TEST_SUITE_P(
+    Model, MeasurementLines,
+    testing::Combine(
+        testing::Values(
+            LinesCase { "MisreadMultiplierEnglish",
+                        FourBands,
+                        { Yellow, Violet, Red, Gold },
+                        { 470, 0 },
+                        English,
+                        { "measured 470 \u03A9: outside 4.465 k\u03A9 \u2026 4.935 k\u03A9, "
+                          "\u221290 % from 4.7 k\u03A9",
+                          "readings that fit:",
+                          "  yellow violet brown gold: 470 \u03A9 \u00B15 % (red may be brown)" } },
+            LinesCase { "MisreadMultiplierGerman",
+                        FourBands,
+                        { Yellow, Violet, Red, Gold },
+                        { 470, 0 },
+                        German,
+                        { "gemessen 470 \u03A9: au\u00DFerhalb 4.465 k\u03A9 \u2026 4.935 k\u03A9, "
+                          "\u221290 % gegen\u00FCber 4.7 k\u03A9",
+                          "passende Lesarten:",
+                          "  gelb violett braun gold: 470 \u03A9 \u00B15 % (Rot ist vielleicht "
+                          "Braun)" } },
+            LinesCase { "WithinEnglish",
+                        FourBands,
+                        { Yellow, Violet, Red, Gold },
+                        { 463, 1 },
+                        English,
+                        { "measured 4.63 k\u03A9: within 4.465 k\u03A9 \u2026 4.935 k\u03A9, "
+                          "\u22121.49 % from 4.7 k\u03A9",
+                          "readings that fit:",
+                          "  yellow violet red gold: 4.7 k\u03A9 \u00B15 % (as entered)" } },
+            LinesCase { "StartStateEnglish",
+                        FourBands,
+                        {},
+                        { 463, 1 },
+                        English,
+                        { "measured 4.63 k\u03A9", "standard parts that fit:",
+                          "  E12: yellow violet red silver: 4.7 k\u03A9 \u00B110 %",
+                          "  E24: yellow violet red gold: 4.7 k\u03A9 \u00B15 %" } },
+            LinesCase { "StartStateGerman",
+                        FourBands,
+                        {},
+                        { 463, 1 },
+                        German,
+                        { "gemessen 4.63 k\u03A9", "passende Normteile:",
+                          "  E12: gelb violett rot silber: 4.7 k\u03A9 \u00B110 %",
+                          "  E24: gelb violett rot gold: 4.7 k\u03A9 \u00B15 %" } },
+            LinesCase {
+                "OtherEndEnglish",
+                FiveBands,
+                { Brown, Black, Black, Red, Brown },
+                { 1212, -1 },
+                English,
+                { "measured 121.2 \u03A9: outside 9.9 k\u03A9 \u2026 10.1 k\u03A9, "
+                  "\u221298.79 % from 10 k\u03A9",
+                  "readings that fit:",
+                  "  brown red black black brown: 120 \u03A9 \u00B11 % (from the other end)",
+                  "  brown red black black gold: 120 \u03A9 \u00B15 % (from the other end; "
+                  "brown may be gold)",
+                  "  brown red brown black brown: 121 \u03A9 \u00B11 % (from the other end; "
+                  "black may be brown)" } },
+            LinesCase { "NothingFitsGerman",
+                        FiveBands,
+                        { Brown, Black, Black, Red, Brown },
+                        { 33, 2 },
+                        German,
+                        { "gemessen 3.3 k\u03A9: au\u00DFerhalb 9.9 k\u03A9 \u2026 10.1 k\u03A9, "
+                          "\u221267 % gegen\u00FCber 10 k\u03A9",
+                          "keine Lesart passt; passende Normteile:",
+                          "  E12: orange orange schwarz braun silber: 3.3 k\u03A9 \u00B110 %",
+                          "  E24: orange orange schwarz braun gold: 3.3 k\u03A9 \u00B15 %",
+                          "  E48: orange orange rot braun rot: 3.32 k\u03A9 \u00B12 %",
+                          "  E96: orange orange rot braun braun: 3.32 k\u03A9 \u00B11 %",
+                          "sonst ist das Bauteil vielleicht besch\u00E4digt oder wurde in der "
+                          "Schaltung gemessen" } },
+            LinesCase { "NoStandardPartEnglish",
+                        FourBands,
+                        {},
+                        { 5, 11 },
+                        English,
+                        { "measured 500 G\u03A9", "no standard part fits" } }),
+        testing::Values(SeparatorSets[0], SeparatorSets[1])),
+    [](const auto &row) {
+        return std::get<0>(row.param).name + "_" + std::string(std::get<1>(row.param).name);
+    });
+
 TEST(SeriesShown, FollowsTheDigitsAndTheToleranceRow)
 {
     const auto shown = [](BandCountMode mode) {
