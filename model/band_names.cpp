@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/band_names.h"
 
+#include "model/band_count.h"
 #include "model/evaluate.h"
 
 #include <array>

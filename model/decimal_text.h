@@ -21,6 +21,8 @@ struct Decimal
     int32_t exponent = 0;
 };
 
+/** The number of decimal digits of n: 1 for 0 to 9, 3 for 470. */
+int digitCount(uint64_t n);
 /** Ordered by value, whatever the exponents: {5, 0} == {50, -1}. */
 std::strong_ordering operator<=>(Decimal, Decimal);
 /** Equal by value. */

@@ -48,11 +48,6 @@ bool relativelyCloser(ExactOhms m, ExactOhms a, ExactOhms b)
     return magnitude(wm - wa) * wb < magnitude(wm - wb) * wa;
 }
 
-Decimal decimalOf(ExactOhms v)
-{
-    return { static_cast<uint64_t>(v.significand), v.exponent };
-}
-
 // Whether the band count marks the value in its own bands, not by switching to five.
 std::optional<BandSetting> settingIn(ExactOhms value, BandCountMode mode)
 {
@@ -60,14 +55,6 @@ std::optional<BandSetting> settingIn(ExactOhms value, BandCountMode mode)
     if (r.error || r.setting.bandCountMode != mode)
         return std::nullopt;
     return r.setting;
-}
-
-int digitRows(BandCountMode mode)
-{
-    int n = 0;
-    for (Row row : bandRows(mode))
-        n += row == Row::Digit1 || row == Row::Digit2 || row == Row::Digit3;
-    return n;
 }
 
 bool needsThreeDigits(ESeries series)
@@ -101,15 +88,13 @@ void appendRange(std::string &out, const ToleranceRange &range, std::string_view
 std::vector<ShownSeries> seriesShown(BandCountMode mode)
 {
     std::vector<ShownSeries> out;
-    const std::span<const Row> rows = bandRows(mode);
-    if (std::find(rows.begin(), rows.end(), Row::Tolerance) == rows.end()) {
-        static const BandState unchosen;
-        const std::string_view implied = toleranceOf(unchosen, mode);
+    const std::string_view implied = info(mode).impliedTolerance;
+    if (!implied.empty()) {
         if (const std::optional<ESeries> s = seriesForTolerance(implied))
             out.push_back({ *s, std::nullopt, implied });
         return out;
     }
-    const bool twoDigits = digitRows(mode) < 3;
+    const bool twoDigits = info(mode).significantDigits < 3;
     for (const ColourInfo &c : Palette) {
         if (!offers(Row::Tolerance, c.colour))
             continue;
@@ -132,7 +117,7 @@ bool inRange(ExactOhms value, const ToleranceRange &range)
 {
     if (value.significand < 0)
         return false;
-    const Decimal v = decimalOf(value);
+    const Decimal v = toDecimal(value);
     return range.low <= v && v <= range.high;
 }
 
@@ -240,7 +225,7 @@ std::vector<std::string> measurementLines(const MeasurementAnswer &answer, Langu
 
     std::string first(words.measured);
     if (answer.measured.significand >= 0)
-        appendOhms(first, decimalOf(answer.measured), decimalSeparator);
+        appendOhms(first, toDecimal(answer.measured), decimalSeparator);
     const PartReading *current = answer.current ? &*answer.current : nullptr;
     if (current && current->range) {
         first.append(answer.inRange ? words.within : words.outside);
@@ -250,7 +235,7 @@ std::vector<std::string> measurementLines(const MeasurementAnswer &answer, Langu
         first.append(", ");
         appendDeviation(first, *answer.deviationHundredths, decimalSeparator);
         first.append(words.deviationFrom);
-        appendOhms(first, decimalOf(current->value), decimalSeparator);
+        appendOhms(first, toDecimal(current->value), decimalSeparator);
     }
     lines.push_back(std::move(first));
 

@@ -7,7 +7,7 @@
 namespace tavrel {
 namespace {
 
-// The colours of every band of a mode, top band first, in the roles of bandRows(mode).
+// The colours of every band of a mode, top band first, in the roles of info(mode).rows.
 struct Bands
 {
     BandCountMode mode = FourBands;
@@ -21,16 +21,11 @@ struct Bands
     }
 };
 
-BandCountMode validMode(BandCountMode mode)
-{
-    return mode >= ThreeBands && mode <= SixBands ? mode : FourBands;
-}
-
 std::optional<Bands> bandsOf(const BandState &state, BandCountMode mode)
 {
     Bands b;
-    b.mode = validMode(mode);
-    b.rows = bandRows(b.mode);
+    b.mode = info(mode).mode;
+    b.rows = info(b.mode).rows;
     for (size_t i = 0; i < b.rows.size(); ++i) {
         const std::optional<Colour> c = bandColour(state, b.rows[i]);
         if (!c)
@@ -75,11 +70,10 @@ struct Value
 
 Value valueOf(const Bands &b)
 {
-    static const BandState unchosen;
     Value v;
     int32_t n = 0;
     // The tolerance a band count implies; a tolerance band below replaces it.
-    v.tolerance = toleranceOf(unchosen, b.mode);
+    v.tolerance = info(b.mode).impliedTolerance;
     for (size_t i = 0; i < b.rows.size(); ++i) {
         switch (b.rows[i]) {
         case Row::Digit1:
@@ -183,8 +177,7 @@ std::string partReadingText(const PartReading &reading, Language language,
     if (b.bandCountMode == SixBands && b.tempCo)
         name(*b.tempCo);
     text.append(": ");
-    appendOhms(text, { static_cast<uint64_t>(reading.value.significand), reading.value.exponent },
-               decimalSeparator);
+    appendOhms(text, toDecimal(reading.value), decimalSeparator);
     if (withTolerance)
         text.append(" \u00B1").append(reading.tolerance).append(" %");
     return text;

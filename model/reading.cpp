@@ -10,24 +10,6 @@
 namespace tavrel {
 namespace {
 
-int validMode(int bandCountMode)
-{
-    return bandCountMode >= ThreeBands && bandCountMode <= SixBands ? bandCountMode : FourBands;
-}
-
-constexpr std::array<Row, 3> ThreeBandRows { Row::Digit1, Row::Digit2, Row::Multiplier };
-constexpr std::array<Row, 4> FourBandRows { Row::Digit1, Row::Digit2, Row::Multiplier,
-                                            Row::Tolerance };
-constexpr std::array<Row, 5> FiveBandRows { Row::Digit1, Row::Digit2, Row::Digit3, Row::Multiplier,
-                                            Row::Tolerance };
-constexpr std::array<Row, 6> SixBandRows { Row::Digit1,     Row::Digit2,    Row::Digit3,
-                                           Row::Multiplier, Row::Tolerance, Row::TempCo };
-
-Decimal decimalOf(ExactOhms value)
-{
-    return { static_cast<uint64_t>(value.significand), value.exponent };
-}
-
 // "4.7 kΩ ±5 %, 50 ppm/K" from the result texts of the same state.
 std::string valueLine(const ResultTexts &r)
 {
@@ -74,18 +56,19 @@ void appendSeriesStatement(std::string &out, ExactOhms value, std::string_view t
     if (below || above)
         out.append(below && above ? std::string_view(words.nearest) : which.nearestOne);
     if (below)
-        appendOhms(out, decimalOf(*below), decimalSeparator);
+        appendOhms(out, toDecimal(*below), decimalSeparator);
     if (below && above)
         out.append(words.and_);
     if (above)
-        appendOhms(out, decimalOf(*above), decimalSeparator);
+        appendOhms(out, toDecimal(*above), decimalSeparator);
 }
 
 // The series line of a reading, when it has a value above 0 Ω, and whether the value is in
 // the series its tolerance calls for (0 Ω is in none), when it calls for one.
 std::optional<bool> appendSeriesLine(std::vector<std::string> &lines, std::string_view indent,
-                                     const BandState &state, int mode, const ReadingTexts &words,
-                                     const WhichPartTexts &which, std::string_view decimalSeparator)
+                                     const BandState &state, BandCountMode mode,
+                                     const ReadingTexts &words, const WhichPartTexts &which,
+                                     std::string_view decimalSeparator)
 {
     const std::optional<ExactOhms> value = exactResistance(state, mode);
     if (!value)
@@ -103,10 +86,11 @@ std::optional<bool> appendSeriesLine(std::vector<std::string> &lines, std::strin
 }
 
 // "brown black black red brown", a band without a colour as "(not chosen)".
-void appendBandColours(std::string &out, const BandState &state, int mode, Language language)
+void appendBandColours(std::string &out, const BandState &state, BandCountMode mode,
+                       Language language)
 {
     const size_t start = out.size();
-    for (Row row : bandRows(mode)) {
+    for (Row row : info(mode).rows) {
         if (out.size() > start)
             out.push_back(' ');
         if (const std::optional<Colour> c = bandColour(state, row))
@@ -117,20 +101,6 @@ void appendBandColours(std::string &out, const BandState &state, int mode, Langu
 }
 
 } // namespace
-
-std::span<const Row> bandRows(int bandCountMode)
-{
-    switch (validMode(bandCountMode)) {
-    case ThreeBands:
-        return ThreeBandRows;
-    case FiveBands:
-        return FiveBandRows;
-    case SixBands:
-        return SixBandRows;
-    default:
-        return FourBandRows;
-    }
-}
 
 std::optional<Colour> bandColour(const BandState &state, Row row)
 {
@@ -160,12 +130,6 @@ std::optional<Colour> bandColour(const BandState &state, Row row)
     return std::nullopt;
 }
 
-std::string_view toleranceOf(const BandState &state, int bandCountMode)
-{
-    return validMode(bandCountMode) == ThreeBands ? std::string_view("20")
-                                                  : std::string_view(state.ToleranceText);
-}
-
 std::optional<ToleranceRange> toleranceRange(ExactOhms resistance, std::string_view toleranceText)
 {
     const std::optional<Decimal> t = parseDecimal(toleranceText);
@@ -176,7 +140,7 @@ std::optional<ToleranceRange> toleranceRange(ExactOhms resistance, std::string_v
     const uint64_t hundred = 100 * powerOfTen(-t->exponent);
     if (t->digits > hundred)
         return std::nullopt;
-    const auto r = static_cast<uint64_t>(resistance.significand);
+    const uint64_t r = toDecimal(resistance).digits;
     const int64_t exponent = int64_t(resistance.exponent) + t->exponent - 2;
     ToleranceRange range;
     if (__builtin_mul_overflow(r, hundred - t->digits, &range.low.digits) ||
@@ -187,14 +151,13 @@ std::optional<ToleranceRange> toleranceRange(ExactOhms resistance, std::string_v
     return range;
 }
 
-std::optional<std::string> toleranceRangeText(const BandState &state, int bandCountMode,
+std::optional<std::string> toleranceRangeText(const BandState &state, BandCountMode mode,
                                               std::string_view decimalSeparator)
 {
-    const std::optional<ExactOhms> r = exactResistance(state, bandCountMode);
+    const std::optional<ExactOhms> r = exactResistance(state, mode);
     if (!r)
         return std::nullopt;
-    const std::optional<ToleranceRange> range =
-        toleranceRange(*r, toleranceOf(state, bandCountMode));
+    const std::optional<ToleranceRange> range = toleranceRange(*r, toleranceOf(state, mode));
     if (!range)
         return std::nullopt;
     std::string text;
@@ -204,9 +167,9 @@ std::optional<std::string> toleranceRangeText(const BandState &state, int bandCo
     return text;
 }
 
-OtherEnd readFromOtherEnd(const BandState &state, int bandCountMode)
+OtherEnd readFromOtherEnd(const BandState &state, BandCountMode mode)
 {
-    const std::span<const Row> rows = bandRows(bandCountMode);
+    const std::span<const Row> rows = info(mode).rows;
     OtherEnd end;
     BandState reversed;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -224,11 +187,10 @@ OtherEnd readFromOtherEnd(const BandState &state, int bandCountMode)
     return end;
 }
 
-std::vector<std::string> readingLines(const BandState &state, int bandCountMode, Language language,
+std::vector<std::string> readingLines(const BandState &state, BandCountMode mode, Language language,
                                       std::string_view decimalSeparator,
                                       std::string_view thousandsSeparator)
 {
-    const auto mode = static_cast<BandCountMode>(validMode(bandCountMode));
     const ReadingTexts &words = texts(language).reading;
     const WhichPartTexts &which = texts(language).whichPart;
     std::vector<std::string> lines;

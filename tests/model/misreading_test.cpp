@@ -30,7 +30,7 @@ Colours reversedColours(Colours c)
 
 bool readable(BandCountMode mode, const Colours &colours)
 {
-    const std::span<const Row> rows = bandRows(mode);
+    const std::span<const Row> rows = info(mode).rows;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (!offers(rows[i], colours[i]))
             return false;
@@ -106,7 +106,7 @@ std::string faultsOf(BandCountMode mode, const Colours &entered, size_t &listed)
                 physical[band] = Colour(c);
                 const Colours reading = fromOtherEnd ? reversedColours(physical) : physical;
                 const size_t place = fromOtherEnd ? entered.size() - 1 - band : band;
-                if (bandRows(mode)[place] == Row::TempCo || !readable(mode, reading))
+                if (info(mode).rows[place] == Row::TempCo || !readable(mode, reading))
                     continue;
                 const BandState s = stateOf(mode, reading);
                 if (seriesValue(mode, s) && reading[0] != Black && reading != entered &&
@@ -159,7 +159,7 @@ TEST(Misreadings, AreOneLookAlikeAwayAndValuesOfTheirSeries)
     size_t readings = 0, listed = 0;
     for (int m = ThreeBands; m <= SixBands; ++m) {
         const auto mode = static_cast<BandCountMode>(m);
-        const std::span<const Row> rows = bandRows(mode);
+        const std::span<const Row> rows = info(mode).rows;
         std::vector<Colours> choices;
         for (Row row : rows) {
             Colours offered;

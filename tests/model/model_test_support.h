@@ -4,6 +4,7 @@
 // Helpers shared by the model tests: the separator sets, every selection the colour table
 // allows, and a straightforward printf-based reference for the two number formats.
 
+#include "model/band_count.h"
 #include "model/colour_table.h"
 #include "model/evaluate.h"
 #include "model/value_entry.h"
@@ -56,7 +57,7 @@ inline constexpr std::array<Separators, 6> SeparatorSets { {
 struct Selection
 {
     BandState state;
-    int mode = 1;
+    BandCountMode mode = FourBands;
     std::optional<int> exponent; // the multiplier is 10^exponent; none when it is 0
 };
 
@@ -66,8 +67,9 @@ void forEachSelection(const std::function<void(const Selection &)> &visit);
 
 // The start state after clicking the given colours, top band down, in the rows the bands have
 // in this mode.
-BandState stateFromBands(int mode, std::initializer_list<Colour> bands, BandState start = {});
-BandState stateFromBands(int mode, std::span<const Colour> bands, BandState start = {});
+BandState stateFromBands(BandCountMode mode, std::initializer_list<Colour> bands,
+                         BandState start = {});
+BandState stateFromBands(BandCountMode mode, std::span<const Colour> bands, BandState start = {});
 
 // The colours of a setting top band down, as its band count lays them out; the tolerance and
 // coefficient where it has them and they are set.
