@@ -183,6 +183,17 @@ TEST(ToleranceRange, RejectsWhatIsNoPerCent)
     EXPECT_EQ(whole->low.digits, 0u);
 }
 
+TEST(DecimalOrder, ComparesValuesWhateverTheExponents)
+{
+    EXPECT_EQ((Decimal { 5, 0 }), (Decimal { 50, -1 }));
+    EXPECT_EQ((Decimal { 0, 7 }), (Decimal { 0, -3 }));
+    EXPECT_LT((Decimal { 0, 9 }), (Decimal { 1, -9 }));
+    EXPECT_LT((Decimal { 4465, -1 }), (Decimal { 447, 0 }));
+    EXPECT_GT((Decimal { 1, 1 }), (Decimal { 9999, -3 }));
+    EXPECT_LT((Decimal { 18446744073709551614u, 0 }), (Decimal { 18446744073709551615u, 0 }));
+    EXPECT_GT((Decimal { 18446744073709551615u, -19 }), (Decimal { 18, -1 }));
+}
+
 struct OtherEndCase
 {
     std::string name;
@@ -307,11 +318,8 @@ class ReadingLines : public testing::TestWithParam<std::tuple<LinesCase, Separat
 TEST_P(ReadingLines, ExplainTheWholeReading)
 {
     const auto &[c, separators] = GetParam();
-    std::vector<std::string> expected;
-    for (std::string_view line : c.expected)
-        expected.push_back(replaceFullStop(line, separators.decimal));
     EXPECT_EQ(readingLines(c.state, c.mode, c.language, separators.decimal, separators.thousands),
-              expected);
+              replaceFullStops(c.expected, separators.decimal));
 }
 
 using enum Language;
@@ -343,6 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
                         BandState {},
                         English,
                         { "colours: black black black (not chosen)", "0 \u03A9",
+                          "zero-ohm link, in no series",
                           "from the other end: not readable \u2014 the tolerance band is not "
                           "chosen yet" } },
             LinesCase { "StartStateGerman",
@@ -350,6 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
                         BandState {},
                         German,
                         { "Farbringe: schwarz schwarz schwarz (nicht gew\u00E4hlt)", "0 \u03A9",
+                          "Null-Ohm-Br\u00FCcke, in keiner Normreihe",
                           "von der anderen Seite gelesen: nicht lesbar \u2013 der Toleranzring ist "
                           "noch nicht gew\u00E4hlt" } },
             LinesCase { "MirrorEnglish",
@@ -359,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
                         { "colours: brown black black red brown", "10 k\u03A9 \u00B11 %",
                           "range: 9.9 k\u03A9 \u2026 10.1 k\u03A9",
                           "standard series: E3, E6, E12, E24, E48, E96, E192",
-                          "from the other end: 120 \u03A9 \u00B11 %",
+                          "from the other end: brown red black black brown: 120 \u03A9 \u00B11 %",
                           "  standard series: E12, E24, E192 \u2014 not E96, which \u00B11 % calls "
                           "for; nearest 118 \u03A9, 121 \u03A9",
                           "likely: as shown, band 1 at the top" } },
@@ -370,32 +380,49 @@ INSTANTIATE_TEST_SUITE_P(
                         { "Farbringe: braun schwarz schwarz rot braun", "10 k\u03A9 \u00B11 %",
                           "Toleranzbereich: 9.9 k\u03A9 \u2026 10.1 k\u03A9",
                           "Normreihen: E3, E6, E12, E24, E48, E96, E192",
-                          "von der anderen Seite gelesen: 120 \u03A9 \u00B11 %",
+                          "von der anderen Seite gelesen: braun rot schwarz schwarz braun: 120 "
+                          "\u03A9 \u00B11 %",
                           "  Normreihen: E12, E24, E192 \u2013 nicht E96, die Reihe f\u00FCr "
                           "\u00B11 %; n\u00E4chstgelegene Normwerte 118 \u03A9 und 121 \u03A9",
                           "wahrscheinliche Leserichtung: wie dargestellt, Ring 1 oben" } },
-            LinesCase { "MirrorTheOtherWayEnglish",
-                        FiveBands,
-                        stateFromBands(FiveBands, { Brown, Red, Black, Black, Brown }),
-                        English,
-                        { "colours: brown red black black brown", "120 \u03A9 \u00B11 %",
-                          "range: 118.8 \u03A9 \u2026 121.2 \u03A9",
-                          "standard series: E12, E24, E192 \u2014 not E96, which \u00B11 % calls "
-                          "for; nearest 118 \u03A9, 121 \u03A9",
-                          "from the other end: 10 k\u03A9 \u00B11 %",
-                          "  standard series: E3, E6, E12, E24, E48, E96, E192",
-                          "likely: from the other end, band 1 at the bottom" } },
-            LinesCase { "MirrorTheOtherWayGerman",
-                        FiveBands,
-                        stateFromBands(FiveBands, { Brown, Red, Black, Black, Brown }),
-                        German,
-                        { "Farbringe: braun rot schwarz schwarz braun", "120 \u03A9 \u00B11 %",
-                          "Toleranzbereich: 118.8 \u03A9 \u2026 121.2 \u03A9",
-                          "Normreihen: E12, E24, E192 \u2013 nicht E96, die Reihe f\u00FCr "
-                          "\u00B11 %; n\u00E4chstgelegene Normwerte 118 \u03A9 und 121 \u03A9",
-                          "von der anderen Seite gelesen: 10 k\u03A9 \u00B11 %",
-                          "  Normreihen: E3, E6, E12, E24, E48, E96, E192",
-                          "wahrscheinliche Leserichtung: von der anderen Seite, Ring 1 unten" } },
+            LinesCase {
+                "MirrorTheOtherWayEnglish",
+                FiveBands,
+                stateFromBands(FiveBands, { Brown, Red, Black, Black, Brown }),
+                English,
+                { "colours: brown red black black brown", "120 \u03A9 \u00B11 %",
+                  "range: 118.8 \u03A9 \u2026 121.2 \u03A9",
+                  "standard series: E12, E24, E192 \u2014 not E96, which \u00B11 % calls for; "
+                  "nearest 118 \u03A9, 121 \u03A9",
+                  "with one colour misread, perhaps:",
+                  "  brown brown black black brown: 110 \u03A9 (red may be brown)",
+                  "  brown orange black black brown: 130 \u03A9 (red may be orange)",
+                  "  brown black black red red: 10 k\u03A9 (from the other end; brown may be red)",
+                  "  brown black black brown brown: 1 k\u03A9 (from the other end; red may be "
+                  "brown)",
+                  "from the other end: brown black black red brown: 10 k\u03A9 \u00B11 %",
+                  "  standard series: E3, E6, E12, E24, E48, E96, E192",
+                  "likely: from the other end, band 1 at the bottom" } },
+            LinesCase {
+                "MirrorTheOtherWayGerman",
+                FiveBands,
+                stateFromBands(FiveBands, { Brown, Red, Black, Black, Brown }),
+                German,
+                { "Farbringe: braun rot schwarz schwarz braun", "120 \u03A9 \u00B11 %",
+                  "Toleranzbereich: 118.8 \u03A9 \u2026 121.2 \u03A9",
+                  "Normreihen: E12, E24, E192 \u2013 nicht E96, die Reihe f\u00FCr \u00B11 %; "
+                  "n\u00E4chstgelegene Normwerte 118 \u03A9 und 121 \u03A9",
+                  "bei einem verwechselten Ring vielleicht:",
+                  "  braun braun schwarz schwarz braun: 110 \u03A9 (Rot ist vielleicht Braun)",
+                  "  braun orange schwarz schwarz braun: 130 \u03A9 (Rot ist vielleicht Orange)",
+                  "  braun schwarz schwarz rot rot: 10 k\u03A9 (von der anderen Seite gelesen; "
+                  "Braun ist vielleicht Rot)",
+                  "  braun schwarz schwarz braun braun: 1 k\u03A9 (von der anderen Seite gelesen; "
+                  "Rot ist vielleicht Braun)",
+                  "von der anderen Seite gelesen: braun schwarz schwarz rot braun: 10 k\u03A9 "
+                  "\u00B11 %",
+                  "  Normreihen: E3, E6, E12, E24, E48, E96, E192",
+                  "wahrscheinliche Leserichtung: von der anderen Seite, Ring 1 unten" } },
             // The tolerance takes the user's decimal separator, in the series line too.
             LinesCase { "FractionalToleranceGerman",
                         FiveBands,
@@ -407,17 +434,19 @@ INSTANTIATE_TEST_SUITE_P(
                           "n\u00E4chstgelegene Normwerte 4.64 k\u03A9 und 4.7 k\u03A9",
                           "von der anderen Seite gelesen: nicht lesbar \u2013 Gelb kann nicht "
                           "die Toleranz sein" } },
-            LinesCase { "SixBandsNotStandardGerman",
-                        SixBands,
-                        stateFromBands(SixBands, { Yellow, Yellow, Black, Brown, Gold, Red }),
-                        German,
-                        { "Farbringe: gelb gelb schwarz braun gold rot",
-                          "4.4 k\u03A9 \u00B15 %, 50 ppm/K",
-                          "Toleranzbereich: 4.18 k\u03A9 \u2026 4.62 k\u03A9",
-                          "Normreihen: keine \u2013 nicht E24, die Reihe f\u00FCr \u00B15 %; "
-                          "n\u00E4chstgelegene Normwerte 4.3 k\u03A9 und 4.7 k\u03A9",
-                          "von der anderen Seite gelesen: nicht lesbar \u2013 Gold kann nicht die "
-                          "zweite Ziffer sein" } },
+            LinesCase {
+                "SixBandsNotStandardGerman",
+                SixBands,
+                stateFromBands(SixBands, { Yellow, Yellow, Black, Brown, Gold, Red }),
+                German,
+                { "Farbringe: gelb gelb schwarz braun gold rot", "4.4 k\u03A9 \u00B15 %, 50 ppm/K",
+                  "Toleranzbereich: 4.18 k\u03A9 \u2026 4.62 k\u03A9",
+                  "Normreihen: keine \u2013 nicht E24, die Reihe f\u00FCr \u00B15 %; "
+                  "n\u00E4chstgelegene Normwerte 4.3 k\u03A9 und 4.7 k\u03A9",
+                  "bei einem verwechselten Ring vielleicht:",
+                  "  gelb orange schwarz braun gold rot: 4.3 k\u03A9 (Gelb ist vielleicht Orange)",
+                  "von der anderen Seite gelesen: nicht lesbar \u2013 Gold kann nicht die zweite "
+                  "Ziffer sein" } },
             LinesCase { "ThreeBandsEnglish",
                         ThreeBands,
                         stateFromBands(ThreeBands, { Brown, Black, Red }),
@@ -425,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(
                         { "colours: brown black red", "1 k\u03A9 \u00B120 %",
                           "range: 800 \u03A9 \u2026 1.2 k\u03A9",
                           "standard series: E3, E6, E12, E24, E48, E96, E192",
-                          "from the other end: 200 \u03A9 \u00B120 %",
+                          "from the other end: red black brown: 200 \u03A9 \u00B120 %",
                           "  standard series: E24, E96, E192 \u2014 not E6, which \u00B120 % calls "
                           "for; nearest 150 \u03A9, 220 \u03A9",
                           "likely: as shown, band 1 at the top" } },
@@ -434,9 +463,79 @@ INSTANTIATE_TEST_SUITE_P(
                         stateFromBands(ThreeBands, { Black, Black, Brown }),
                         English,
                         { "colours: black black brown", "0 \u03A9 \u00B120 %",
-                          "from the other end: 10 \u03A9 \u00B120 %",
+                          "zero-ohm link, in no series",
+                          "from the other end: brown black black: 10 \u03A9 \u00B120 %",
                           "  standard series: E3, E6, E12, E24, E48, E96, E192",
                           "likely: from the other end, band 1 at the bottom" } },
+            LinesCase {
+                "NotStandardListsMisreadingsEnglish",
+                FourBands,
+                stateFromBands(FourBands, { Yellow, Yellow, Red, Gold }),
+                English,
+                { "colours: yellow yellow red gold", "4.4 k\u03A9 \u00B15 %",
+                  "range: 4.18 k\u03A9 \u2026 4.62 k\u03A9",
+                  "standard series: none \u2014 not E24, which \u00B15 % calls for; nearest 4.3 "
+                  "k\u03A9, 4.7 k\u03A9",
+                  "with one colour misread, perhaps:",
+                  "  yellow orange red gold: 4.3 k\u03A9 (yellow may be orange)",
+                  "from the other end: not readable \u2014 gold cannot be a first digit" } },
+            LinesCase { "BlackFirstOtherEndNeverLikelyEnglish",
+                        ThreeBands,
+                        stateFromBands(ThreeBands, { White, Brown, Black }),
+                        English,
+                        { "colours: white brown black", "91 \u03A9 \u00B120 %",
+                          "range: 72.8 \u03A9 \u2026 109.2 \u03A9",
+                          "standard series: E24 \u2014 not E6, which \u00B120 % calls for; nearest "
+                          "68 \u03A9, 100 \u03A9",
+                          "from the other end: black brown white: 1 G\u03A9 \u00B120 %",
+                          "  standard series: E3, E6, E12, E24, E48, E96, E192",
+                          "  no maker prints black as the first band",
+                          "likely: as shown, band 1 at the top" } },
+            LinesCase { "BlackFirstAsEnteredGerman",
+                        FourBands,
+                        stateFromBands(FourBands, { Black, Brown, Red, Gold }),
+                        German,
+                        { "Farbringe: schwarz braun rot gold", "100 \u03A9 \u00B15 %",
+                          "Toleranzbereich: 95 \u03A9 \u2026 105 \u03A9",
+                          "Normreihen: E3, E6, E12, E24, E48, E96, E192",
+                          "kein Hersteller druckt Schwarz als ersten Ring",
+                          "bei einem verwechselten Ring vielleicht:",
+                          "  braun braun rot gold: 1.1 k\u03A9 (Schwarz ist vielleicht Braun)",
+                          "von der anderen Seite gelesen: nicht lesbar \u2013 Gold kann nicht die "
+                          "erste Ziffer sein" } },
+            LinesCase {
+                "BothEndsStandardGerman",
+                FiveBands,
+                stateFromBands(FiveBands, { Brown, Black, Black, Brown, Brown }),
+                German,
+                { "Farbringe: braun schwarz schwarz braun braun", "1 k\u03A9 \u00B11 %",
+                  "Toleranzbereich: 990 \u03A9 \u2026 1.01 k\u03A9",
+                  "Normreihen: E3, E6, E12, E24, E48, E96, E192",
+                  "von der anderen Seite gelesen: braun braun schwarz schwarz braun: 110 \u03A9 "
+                  "\u00B11 %",
+                  "  Normreihen: E24, E48, E96, E192",
+                  "die Farben lassen die Leserichtung offen; eine Messung kl\u00E4rt sie" } },
+            LinesCase { "BothEndsStandardEnglish",
+                        FiveBands,
+                        stateFromBands(FiveBands, { Brown, Black, Black, Brown, Brown }),
+                        English,
+                        { "colours: brown black black brown brown", "1 k\u03A9 \u00B11 %",
+                          "range: 990 \u03A9 \u2026 1.01 k\u03A9",
+                          "standard series: E3, E6, E12, E24, E48, E96, E192",
+                          "from the other end: brown brown black black brown: 110 \u03A9 \u00B11 %",
+                          "  standard series: E24, E48, E96, E192",
+                          "the colours cannot decide the end to read from; a measurement will" } },
+            LinesCase { "NoNeighbourBeyondWhatBandsMarkGerman",
+                        FiveBands,
+                        stateFromBands(FiveBands, { White, White, White, White, Brown }),
+                        German,
+                        { "Farbringe: wei\u00DF wei\u00DF wei\u00DF wei\u00DF braun",
+                          "999 G\u03A9 \u00B11 %",
+                          "Toleranzbereich: 989.01 G\u03A9 \u2026 1.00899 T\u03A9",
+                          "Normreihen: keine \u2013 nicht E96, die Reihe f\u00FCr \u00B11 %; "
+                          "n\u00E4chster Wert 976 G\u03A9",
+                          "von der anderen Seite gelesen: nicht lesbar \u2013 Wei\u00DF kann nicht "
+                          "die Toleranz sein" } },
             LinesCase { "NoToleranceNoSeriesEnglish",
                         FourBands,
                         stateFromBands(FourBands, { Yellow, Yellow, Red }),

@@ -327,9 +327,10 @@ const MessageCase MessageCases[] = {
     { "TooLarge", "1T", AboveMaximum, "Too large: the bands show at most 999 G\u03A9",
       "Zu gro\u00DF: die Ringe zeigen h\u00F6chstens 999 G\u03A9" },
     { "LongInputNotRepeated", "4.444444444444444444444k", TooManyDigits,
-      "More than three significant digits", "Mehr als drei signifikante Ziffern" },
+      "More than three significant digits",
+      "Mehr als drei signifikante Ziffern \u2013 die Ringe zeigen h\u00F6chstens drei" },
     { "NotAValue", "4k7k", NotAValue, "Not a value: try 470, 4.7k, 4k7 or R22",
-      "Kein Wert: etwa 470, 4,7k, 4k7 oder R22" },
+      "Kein g\u00FCltiger Wert \u2013 z. B. 470, 4,7k, 4k7 oder R22" },
 };
 
 void PrintTo(const MessageCase &c, std::ostream *os)
@@ -407,6 +408,21 @@ TEST(EntryRoundTrip, EveryShownToleranceAndCoefficientReadsBack)
     const EntryResult r = readEntry("4k7 " + threeBands.ToleranceShown + "%", SixBands);
     ASSERT_FALSE(r.error);
     EXPECT_EQ(r.setting, bands(ThreeBands, Yellow, Violet, Red));
+}
+
+TEST(Markable, IsWhatSomeBandCodeShows)
+{
+    struct Case
+    {
+        ExactOhms value;
+        bool markable;
+    };
+    for (const Case &c :
+         { Case { { 0, 0 }, true }, Case { { 1, -2 }, true }, Case { { 999, 9 }, true },
+           Case { { 4640, 0 }, true }, Case { { 1, 12 }, false }, Case { { 976, 10 }, false },
+           Case { { 988, -5 }, false }, Case { { 15, -3 }, false }, Case { { 4642, 0 }, false },
+           Case { { -47, 2 }, false } })
+        EXPECT_EQ(markable(c.value), c.markable) << c.value.significand << "e" << c.value.exponent;
 }
 
 struct StepCase
