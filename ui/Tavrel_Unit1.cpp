@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/images.h"
 #include "ui/from_utf8.h"
+#include "ui/swatch_keys.h"
 #include "ui/value_entry_field.h"
 
 #include <QClipboard>
@@ -247,6 +248,7 @@ void TForm1::createRows()
     Panel_C5 = new Panel(this, QStringLiteral("Panel_C5"), { 149, 140, 180, 20 }, WindowColour);
     Panel_C6 = new Panel(this, QStringLiteral("Panel_C6"), { 149, 160, 108, 20 }, WindowColour);
     createSwatches();
+    new SwatchKeys(this);
 }
 
 // One swatch for every colour a row offers, named after row and colour, bound to the
