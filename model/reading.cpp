@@ -6,9 +6,7 @@
 #include <array>
 
 namespace tavrel {
-namespace {
 
-// "4.7 kΩ ±5 %, 50 ppm/K" from the result texts of the same state.
 std::string valueLine(const ResultTexts &r)
 {
     std::string line = r.ValueText;
@@ -20,6 +18,8 @@ std::string valueLine(const ResultTexts &r)
         line.append(", ").append(r.TempCoShown).append(" ppm/K");
     return line;
 }
+
+namespace {
 
 // Which series hold the value and, when the tolerance's series does not, its neighbours there.
 void appendSeriesStatement(std::string &out, ExactOhms value, std::string_view toleranceText,
