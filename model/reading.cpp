@@ -8,6 +8,7 @@
 #include <array>
 
 namespace tavrel {
+
 namespace {
 
 // A tolerance text with the user's decimal separator: "0,05" beside "4,7 kΩ".
@@ -23,7 +24,8 @@ std::string localTolerance(std::string_view toleranceText, std::string_view deci
     return text;
 }
 
-// "4.7 kΩ ±5 %, 50 ppm/K" from the result texts of the same state.
+} // namespace
+
 std::string valueLine(const ResultTexts &r, std::string_view decimalSeparator)
 {
     std::string line = r.ValueText;
@@ -37,6 +39,8 @@ std::string valueLine(const ResultTexts &r, std::string_view decimalSeparator)
         line.append(", ").append(r.TempCoShown).append(" ppm/K");
     return line;
 }
+
+namespace {
 
 // The series that hold the value and, when the tolerance's series is not among them, that
 // one and its neighbours there: one verdict, never "standard" and "not standard" at once.

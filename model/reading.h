@@ -18,6 +18,14 @@
 
 namespace tavrel {
 
+struct ResultTexts;
+
+/**
+ * The result in one line, "4.7 kΩ ±5 %, 50 ppm/K", from the result texts of a state; the
+ * tolerance with the user's decimal separator.
+ */
+std::string valueLine(const ResultTexts &r, std::string_view decimalSeparator);
+
 /**
  * The colour a band shows in its row: the digit's colour, the multiplier's colour, the colour
  * of the tolerance or coefficient text. Nothing for a tolerance or coefficient not chosen yet

@@ -114,7 +114,7 @@ extern const Texts GermanTexts {
     .close = "&Schlie\u00DFen",
     .attribution = "Freie Software (GPL), 2026 die Tavrel-Entwickler",
     .webAddress = "https://tavrel.example.org",
-    .copy = "&Kopieren\tStrg+C",
+    .copy = "&Kopieren",
 };
 
 } // namespace tavrel

@@ -107,7 +107,7 @@ extern const Texts EnglishTexts {
     .close = "&Close",
     .attribution = "Free software (GPL), 2026 the Tavrel developers",
     .webAddress = "https://tavrel.example.org",
-    .copy = "&Copy\tCtrl+C",
+    .copy = "&Copy",
 };
 
 } // namespace tavrel

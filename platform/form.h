@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QKeySequence>
 #include <QWidget>
 
 #include <cstdint>
@@ -78,7 +79,11 @@ private:
     bool m_centred = false;
 };
 
-/** Appends an entry to a window menu: a separator, or a string entry with a command id. */
-void appendMenu(QMenu *menu, unsigned flags, unsigned id, const QString &text = {});
+/**
+ * Appends an entry to a window menu: a separator, or a string entry with a command id and
+ * optionally a shortcut, which the menu shows beside the text. Returns the entry.
+ */
+QAction *appendMenu(QMenu *menu, unsigned flags, unsigned id, const QString &text = {},
+                    const QKeySequence &shortcut = {});
 
 } // namespace tavrel::platform

@@ -67,6 +67,11 @@ void Label::paintEvent(QPaintEvent *)
     p.setPen(m_textColor);
     p.setFont(font());
     p.drawText(rect(), int(m_alignment | Qt::AlignTop) | Qt::TextSingleLine, m_text);
+    // Only keyboard focus is ever drawn: a label takes no focus from the mouse.
+    if (hasFocus()) {
+        p.setPen(QPen(m_textColor, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

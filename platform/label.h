@@ -14,6 +14,8 @@ namespace tavrel::platform {
  * A fixed-size label keeps its geometry. An auto-size label fits its text; once
  * placed, a right-aligned one keeps its right edge when its text changes and grows
  * to the left, the others keep their left edge.
+ *
+ * A label given a focus policy draws a dotted frame in its text colour while it has focus.
  */
 class Label : public QWidget
 {
@@ -45,7 +47,7 @@ public:
 
     /** Whether anything reacts to clicks; only then do assistive tools get a press action. */
     bool pressable() const;
-    /** A click made without the mouse: by assistive tools, or the keyboard's typed values. */
+    /** A click made without the mouse: by the keyboard or by assistive tools. */
     void press() { emit clicked(); }
 
 signals:

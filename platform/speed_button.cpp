@@ -6,6 +6,7 @@
 #include <QBitmap>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
 
 namespace tavrel::platform {
@@ -38,12 +39,23 @@ SpeedButton::SpeedButton(QWidget *parent, const QString &name, QRect geometry,
 {
     setObjectName(name);
     setGeometry(geometry);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setAutoRaise(false);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     const QIcon icon = glyphIcon(glyphPath, transparent);
     setIcon(icon);
     setIconSize({ 16, 16 });
+}
+
+void SpeedButton::keyPressEvent(QKeyEvent *event)
+{
+    // Enter as well as Space: the one button of its window, like a dialog's default button.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        animateClick();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
 }
 
 } // namespace tavrel::platform

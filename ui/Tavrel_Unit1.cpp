@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/images.h"
 #include "ui/from_utf8.h"
+#include "ui/swatch_keys.h"
 #include "ui/value_entry_field.h"
 
 #include <QClipboard>
@@ -17,7 +18,6 @@
 #include <QIcon>
 #include <QMenu>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QToolTip>
 
 #include <algorithm>
@@ -247,6 +247,7 @@ void TForm1::createRows()
     Panel_C5 = new Panel(this, QStringLiteral("Panel_C5"), { 149, 140, 180, 20 }, WindowColour);
     Panel_C6 = new Panel(this, QStringLiteral("Panel_C6"), { 149, 160, 108, 20 }, WindowColour);
     createSwatches();
+    new SwatchKeys(this);
 }
 
 // One swatch for every colour a row offers, named after row and colour, bound to the
@@ -329,13 +330,10 @@ void TForm1::createHelpButton()
     connect(SpeedButton1, &SpeedButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
 }
 
-// Ctrl+C anywhere in the window and "Copy" in the window menu; FormCreate adds the entry in
-// the user's language. A control that copies for itself (a text field) keeps Ctrl+C.
+// "Copy" in the window menu and its shortcut Ctrl+C, anywhere in the window; FormCreate adds
+// the entry in the user's language.
 void TForm1::createCopyCommands()
 {
-    auto *copy = new QShortcut(QKeySequence::Copy, this);
-    copy->setContext(Qt::WindowShortcut);
-    connect(copy, &QShortcut::activated, this, &TForm1::copyReading);
     connect(this, &Form::systemCommand, this, [this](unsigned id) {
         if (id == MenuCopy)
             copyReading();
@@ -454,6 +452,7 @@ void TForm1::Ergebnis(QObject *)
     } else {
         Label_Ohm->move(m_slots.LeftME, Label_Ohm->y());
     }
+    nameResult(r);
     describeReading();
 }
 
@@ -475,6 +474,14 @@ void TForm1::describeReading()
     m_readingDetails = details;
     Panel3->setToolTip(details);
     Panel3->setAccessibleDescription(details);
+}
+
+// The result panel is named by its result, "Result: 4.7 kΩ ±5 %": a name change is what screen
+// readers announce, a description change they do not.
+void TForm1::nameResult(const ResultTexts &r)
+{
+    Panel3->setAccessibleName(fromUtf8(texts(language()).result) + QStringLiteral(": ") +
+                              fromUtf8(valueLine(r, m_separators.decimal)));
 }
 
 // Ends with a line end, so the lines paste into a parts list as whole lines.
@@ -616,15 +623,17 @@ void TForm1::describeControls()
         }
         describeBand(Row(r));
     }
-    Panel3->setAccessibleName(fromUtf8(texts(language()).result));
     describeReading();
 }
 
 void TForm1::appendCopyEntry()
 {
     systemMenu()->addSeparator();
-    platform::appendMenu(systemMenu(), platform::MF_STRING, MenuCopy,
-                         fromUtf8(texts(language()).copy));
+    // The key is the entry's shortcut, not part of its text, so screen readers read the name alone.
+    // The window carries the entry too, so the key works while the menu is closed; a control that
+    // copies for itself (a text field) keeps Ctrl+C.
+    addAction(platform::appendMenu(systemMenu(), platform::MF_STRING, MenuCopy,
+                                   fromUtf8(texts(language()).copy), QKeySequence::Copy));
 }
 
 void TForm1::FormClose(QObject *)

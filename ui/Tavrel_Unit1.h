@@ -125,6 +125,7 @@ private:
     Language language() const;
     void describeBand(Row row);
     void describeReading();
+    void nameResult(const ResultTexts &r);
 
     // Resistor drawing
     Panel *Panel5;

@@ -4,7 +4,9 @@
 session bus and AT-SPI bus, the bus switched on as a screen reader switches it on, the
 real program under Xvfb. Clicks are made with the mouse, then the tree is read: every
 text label carries its text and follows it, the result panel carries the reading's
-lines as its description, and swatches and bands offer a press action that works.
+lines as its description, and swatches and bands offer a press action that works. Then
+the keyboard: a swatch reached by Tab and the arrow keys reports its focus, and a pick
+renames the result panel after its new result.
 
     check_atspi.py <build>/bin en|de
 """
@@ -24,9 +26,11 @@ LOCALE = {"en": "en_US.UTF-8", "de": "de_DE.UTF-8"}[LANGUAGE]
 # What a 4-band yellow, violet, red, gold part reads as, in this run's language.
 EXPECTED = {
     "en": {"value": "4.7", "yellow": "yellow: 4", "range": "4.465 k\u03a9 \u2026 4.935 k\u03a9",
-           "colours": "colours: yellow violet red gold"},
+           "colours": "colours: yellow violet red gold", "green": "green: 5",
+           "result": "Result: 5.4 k\u03a9 \u00b15 %"},
     "de": {"value": "4,7", "yellow": "gelb: 4", "range": "4,465 k\u03a9 \u2026 4,935 k\u03a9",
-           "colours": "Farbringe: gelb violett rot gold"},
+           "colours": "Farbringe: gelb violett rot gold", "green": "gr\u00fcn: 5",
+           "result": "Ergebnis: 5,4 k\u03a9 \u00b15 %"},
 }[LANGUAGE]
 
 
@@ -76,6 +80,37 @@ def wait_for(what, probe):
         if time.monotonic() > deadline:
             raise xs.CheckFailed("not seen over AT-SPI: " + what)
         time.sleep(0.2)
+
+
+def listen(pyatspi):
+    """Starts recording focus and name events as (type, source name); returns the record."""
+    heard = []
+
+    def record(event):
+        heard.append((event.type, event.source.name if event.source else ""))
+
+    pyatspi.Registry.registerEventListener(record, "focus:",
+                                           "object:property-change:accessible-name")
+    pump(0.5)  # the program learns of the listener over the bus
+    return heard
+
+
+def pump(seconds):
+    from gi.repository import GLib
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def hear(heard, what, match):
+    deadline = time.monotonic() + xs.TIMEOUT
+    while not any(match(e) for e in heard):
+        if time.monotonic() > deadline:
+            raise xs.CheckFailed(f"not heard over AT-SPI: {what}; heard {heard}")
+        pump(0.1)
 
 
 def body(workdir, out):
@@ -143,6 +178,22 @@ def body(workdir, out):
                 band_action = bands[0].queryAction()
                 if "Press" not in [band_action.getName(i) for i in range(band_action.nActions)]:
                     raise xs.CheckFailed("a band offers no press action")
+
+                # From the keyboard: Tab from the band-count selector to row 1, where yellow
+                # is picked, Right to green, Space. The swatch reports its focus, the result
+                # panel its new name, which a screen reader reads out.
+                heard = listen(pyatspi)
+                x.focus(win)
+                x.tool("xdotool", "key", "--delay", "50", "Tab")
+                hear(heard, "focus on the yellow swatch", lambda e: e[0] == "focus:"
+                     and e[1] == EXPECTED["yellow"])
+                x.tool("xdotool", "key", "--delay", "50", "Right")
+                hear(heard, "focus on the green swatch", lambda e: e[0] == "focus:"
+                     and e[1] == EXPECTED["green"])
+                x.tool("xdotool", "key", "--delay", "50", "space")
+                hear(heard, "the result's new name", lambda e: e[0].startswith(
+                    "object:property-change:accessible-name") and e[1] == EXPECTED["result"])
+                xs.log("focus and result events heard:", heard)
                 app.alive()
                 app.close_and_wait()
             finally:

@@ -348,7 +348,8 @@ void LayoutTest::bandCountSelector()
 void LayoutTest::helpButton()
 {
     const SpeedButton *button = test::control<SpeedButton>(m_window->form, "SpeedButton1");
-    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    // Reached by Tab, never focused (and so never drawn focused) by a click.
+    QCOMPARE(button->focusPolicy(), Qt::TabFocus);
     QVERIFY(!button->icon().isNull());
     QVERIFY(!button->icon().pixmap(QSize(16, 16), QIcon::Normal).isNull());
     QVERIFY(!button->icon().pixmap(QSize(16, 16), QIcon::Disabled).isNull());

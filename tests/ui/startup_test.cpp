@@ -360,7 +360,8 @@ void StartupTest::windowMenuEntries()
 
     // Then, apart, the one entry that does something: copying the reading.
     QVERIFY(actions[5]->isSeparator());
-    QCOMPARE(withoutMnemonic(actions[6]->text()), QStringLiteral("Copy\tCtrl+C"));
+    QCOMPARE(withoutMnemonic(actions[6]->text()), QStringLiteral("Copy"));
+    QCOMPARE(actions[6]->shortcut(), QKeySequence(QKeySequence::Copy));
     QCOMPARE(actions[6]->property("tavrelCommandId").toUInt(), unsigned(MenuCopy));
 }
 

@@ -121,7 +121,7 @@ private slots:
             pick("Free software (GPL), 2026 the Tavrel developers",
                  "Freie Software (GPL), 2026 die Tavrel-Entwickler"),
             QStringLiteral("https://tavrel.example.org"),
-            pick("Copy\tCtrl+C", "Kopieren\tStrg+C"),
+            pick("Copy", "Kopieren"),
         };
         QCOMPARE(entries, expected);
     }
