@@ -72,6 +72,12 @@ struct EntryResult
  */
 EntryResult bandsFor(ExactOhms value, BandCountMode mode);
 
+/**
+ * Whether some band code marks the value: 0, or 0.01 ohm to 999 gigaohm in at most three
+ * significant digits and steps of 0.01 ohm.
+ */
+bool markable(ExactOhms value);
+
 /** parseValue, then bandsFor. */
 EntryResult readEntry(std::string_view text, BandCountMode mode);
 

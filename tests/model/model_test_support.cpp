@@ -89,6 +89,11 @@ void forEachSelection(const std::function<void(const Selection &)> &visit)
 
 BandState stateFromBands(BandCountMode mode, std::initializer_list<Colour> bands, BandState start)
 {
+    return stateFromBands(mode, std::span<const Colour>(bands.begin(), bands.size()), start);
+}
+
+BandState stateFromBands(BandCountMode mode, std::span<const Colour> bands, BandState start)
+{
     const std::span<const Row> rows = info(mode).rows;
     size_t band = 0;
     for (Colour c : bands) {
@@ -153,6 +158,27 @@ std::vector<Rung> ladderRungs(long double r)
     if (r == 0)
         rungs.push_back({ "", 0.0L, 0 });
     return rungs;
+}
+
+std::vector<Colour> coloursOf(const BandSetting &s)
+{
+    std::vector<Colour> out { s.digits[0], s.digits[1] };
+    if (s.bandCountMode >= FiveBands)
+        out.push_back(s.digits[2]);
+    out.push_back(s.multiplier);
+    if (s.bandCountMode >= FourBands && s.tolerance)
+        out.push_back(*s.tolerance);
+    if (s.bandCountMode == SixBands && s.tempCo)
+        out.push_back(*s.tempCo);
+    return out;
+}
+
+std::string namesOf(std::span<const Colour> colours)
+{
+    std::string out;
+    for (Colour c : colours)
+        out.append(out.empty() ? "" : " ").append(info(c).name);
+    return out;
 }
 
 } // namespace tavrel::test
