@@ -119,10 +119,11 @@ void Form::requestContextHelp()
         Application::instance()->helpCommand(HELP_CONTEXT, m_helpContext);
 }
 
-void appendMenu(QMenu *menu, unsigned flags, unsigned id, const QString &text)
+QAction *appendMenu(QMenu *menu, unsigned flags, unsigned id, const QString &text)
 {
     QAction *action = (flags & MF_SEPARATOR) ? menu->addSeparator() : menu->addAction(text);
     action->setProperty(CommandIdProperty, id);
+    return action;
 }
 
 } // namespace tavrel::platform

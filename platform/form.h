@@ -74,7 +74,10 @@ private:
     bool m_centred = false;
 };
 
-/** Appends an entry to a window menu: a separator, or a string entry with a command id. */
-void appendMenu(QMenu *menu, unsigned flags, unsigned id, const QString &text = {});
+/**
+ * Appends an entry to a window menu: a separator, or a string entry with a command id. Returns
+ * the entry, for a shortcut of its own.
+ */
+QAction *appendMenu(QMenu *menu, unsigned flags, unsigned id, const QString &text = {});
 
 } // namespace tavrel::platform

@@ -62,6 +62,8 @@ void ValueEntryField::open(const QString &typed)
 {
     if (!m_edit->isVisible() && m_form->focusWidget() != m_edit)
         m_returnFocus = m_form->focusWidget();
+    m_measuring = false;
+    m_edit->setPlaceholderText({});
     m_edit->setText(typed);
     m_edit->setAccessibleDescription({});
     m_edit->show();
@@ -69,9 +71,29 @@ void ValueEntryField::open(const QString &typed)
     m_edit->setFocus(Qt::OtherFocusReason);
 }
 
+void ValueEntryField::openMeasurement()
+{
+    open({});
+    m_measuring = true;
+    const Texts &text = texts(m_language);
+    m_edit->setPlaceholderText(fromUtf8(text.measuredValue));
+    m_edit->setAccessibleDescription(fromUtf8(text.measuredValueDescription));
+}
+
 void ValueEntryField::apply()
 {
     const QByteArray text = m_edit->text().toUtf8();
+    if (m_measuring) {
+        const ParsedValue measured =
+            parseValue(std::string_view(text.constData(), size_t(text.size())));
+        if (measured.error) {
+            showMessage(*measured.error);
+            return;
+        }
+        close();
+        m_form->enterMeasurement(measured.value);
+        return;
+    }
     const EntryResult result =
         readEntry(std::string_view(text.constData(), size_t(text.size())), m_form->bandCountMode());
     if (result.error) {
@@ -87,6 +109,7 @@ void ValueEntryField::close()
     m_message->hide();
     if (!m_edit->isVisible())
         return;
+    m_measuring = false;
     const bool hadFocus = m_edit->hasFocus();
     m_edit->hide();
     // Without a control to go back to, the window itself takes the keys, never the hidden field.
