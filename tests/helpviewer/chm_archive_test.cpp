@@ -200,7 +200,8 @@ TEST(ChmArchive, RealHelpFiles)
         ASSERT_TRUE(contents);
         const auto topics = topicsOf(*contents);
         for (const char *topic : { "/intro.htm", "/farbtabelle.htm", "/farbbaender.htm",
-                                   "/6bandCode.htm", "/ablesen.htm", "/tastatur.htm" }) {
+                                   "/6bandCode.htm", "/ablesen.htm", "/tastatur.htm",
+                                   "/bauteil.htm" }) {
             EXPECT_NE(std::find(topics.begin(), topics.end(), topic), topics.end()) << topic;
             const auto page = archive->read(topic);
             ASSERT_TRUE(page) << topic;
