@@ -4,6 +4,7 @@
 // A measured resistance against the bands: whether it lies in the reading's range, which
 // readings of the part it fits, and failing those the standard parts that it fits.
 
+#include "model/band_count.h"
 #include "model/band_state.h"
 #include "model/colour_table.h"
 #include "model/e_series.h"

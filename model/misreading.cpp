@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/misreading.h"
 
+#include "model/decimal_text.h"
+
 #include <algorithm>
 #include <span>
 
@@ -48,18 +50,6 @@ std::optional<Bands> reversed(const Bands &b)
     return r;
 }
 
-int multiplierExponent(Colour c)
-{
-    switch (c) {
-    case Colour::Gold:
-        return -1;
-    case Colour::Silver:
-        return -2;
-    default:
-        return info(c).digit;
-    }
-}
-
 // What Bands read: value, tolerance and whether that value is in the tolerance's series.
 struct Value
 {
@@ -82,7 +72,7 @@ Value valueOf(const Bands &b)
             n = 10 * n + info(b.colours[i]).digit;
             break;
         case Row::Multiplier:
-            v.ohms.exponent = multiplierExponent(b.colours[i]);
+            v.ohms.exponent = exactMultiplierExponent(info(b.colours[i]).multiplier).value_or(0);
             break;
         case Row::Tolerance:
             v.tolerance = info(b.colours[i]).toleranceText;

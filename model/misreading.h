@@ -4,6 +4,7 @@
 // Which part is in the hand: the colours commonly taken for one another on real parts, the
 // readings one such mistake away, and what the colours say about the end to read from.
 
+#include "model/band_count.h"
 #include "model/band_names.h"
 #include "model/band_state.h"
 #include "model/colour_table.h"

@@ -277,12 +277,10 @@ class MeasurementLines : public testing::TestWithParam<std::tuple<LinesCase, Sep
 TEST_P(MeasurementLines, SayWhatTheMeasurementMeans)
 {
     const auto &[c, separators] = GetParam();
-    std::vector<std::string> expected;
-    for (std::string_view line : c.expected)
-        expected.push_back(replaceFullStop(line, separators.decimal));
     const MeasurementAnswer answer =
         checkMeasurement(stateFromBands(c.mode, c.entered), c.mode, c.measured);
-    EXPECT_EQ(measurementLines(answer, c.language, separators.decimal), expected);
+    EXPECT_EQ(measurementLines(answer, c.language, separators.decimal),
+              replaceFullStops(c.expected, separators.decimal));
 }
 
 using enum Language;

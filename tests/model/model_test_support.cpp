@@ -54,6 +54,15 @@ std::string replaceFullStop(std::string_view text, std::string_view decimalSepar
     return out;
 }
 
+std::vector<std::string> replaceFullStops(const std::vector<std::string_view> &lines,
+                                          std::string_view decimalSeparator)
+{
+    std::vector<std::string> out;
+    for (std::string_view line : lines)
+        out.push_back(replaceFullStop(line, decimalSeparator));
+    return out;
+}
+
 void forEachSelection(const std::function<void(const Selection &)> &visit)
 {
     std::vector<std::string_view> tolerances { "" }, coefficients { "" };

@@ -80,6 +80,9 @@ std::string namesOf(std::span<const Colour> colours);
 
 // A text written with a full stop, with the decimal separator given in its place.
 std::string replaceFullStop(std::string_view text, std::string_view decimalSeparator);
+// Each of the lines so.
+std::vector<std::string> replaceFullStops(const std::vector<std::string_view> &lines,
+                                          std::string_view decimalSeparator);
 
 // printf under the C locale, the full stop then replaced: "%.15Lg".
 std::string referenceGeneral(long double value, std::string_view decimalSeparator);

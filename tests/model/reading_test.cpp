@@ -318,11 +318,8 @@ class ReadingLines : public testing::TestWithParam<std::tuple<LinesCase, Separat
 TEST_P(ReadingLines, ExplainTheWholeReading)
 {
     const auto &[c, separators] = GetParam();
-    std::vector<std::string> expected;
-    for (std::string_view line : c.expected)
-        expected.push_back(replaceFullStop(line, separators.decimal));
     EXPECT_EQ(readingLines(c.state, c.mode, c.language, separators.decimal, separators.thousands),
-              expected);
+              replaceFullStops(c.expected, separators.decimal));
 }
 
 using enum Language;
