@@ -124,6 +124,11 @@ struct Texts
     Text resistanceValue; // the value field's accessible name
     Text minimize, close; // the window menu's own entries
     Text attribution, webAddress, copy; // the entries the window adds to it
+    Text checkMeasurement; // the window-menu entry that opens the field for a measured value
+    Text measuredValue; // the field's hint while it takes a measured value
+    Text measuredValueDescription; // the field's accessible description then
+    Text measurement; // the popup's accessible name
+    Text applyReading; // the popup's last line: how to set the bands of a reading it lists
 };
 
 /** The catalogue of a language. */

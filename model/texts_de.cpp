@@ -115,6 +115,11 @@ extern const Texts GermanTexts {
     .attribution = "Freie Software (GPL), 2026 die Tavrel-Entwickler",
     .webAddress = "https://tavrel.example.org",
     .copy = "&Kopieren",
+    .checkMeasurement = "Messwert &pr\u00FCfen\u2026",
+    .measuredValue = "Messwert",
+    .measuredValueDescription = "Gemessener Widerstand: Enter pr\u00FCft ihn gegen die Ringe",
+    .measurement = "Messung",
+    .applyReading = "Taste 1\u20139 oder ein Klick stellt die Ringe eines Bauteils ein",
 };
 
 } // namespace tavrel

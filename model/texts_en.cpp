@@ -108,6 +108,11 @@ extern const Texts EnglishTexts {
     .attribution = "Free software (GPL), 2026 the Tavrel developers",
     .webAddress = "https://tavrel.example.org",
     .copy = "&Copy",
+    .checkMeasurement = "Check a &measurement\u2026",
+    .measuredValue = "measured value",
+    .measuredValueDescription = "A measured resistance: Enter checks it against the bands",
+    .measurement = "Measurement",
+    .applyReading = "Key 1\u20139 or a click sets the bands of a part",
 };
 
 } // namespace tavrel

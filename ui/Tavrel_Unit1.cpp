@@ -9,9 +9,11 @@
 #include "platform/fonts.h"
 #include "platform/images.h"
 #include "ui/from_utf8.h"
+#include "ui/measurement_popup.h"
 #include "ui/swatch_keys.h"
 #include "ui/value_entry_field.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -460,8 +462,16 @@ void TForm1::Ergebnis(QObject *)
 // screen reader, or copy it.
 void TForm1::describeReading()
 {
-    const std::vector<std::string> lines = readingLines(
-        m_bandState, bandCountMode(), language(), m_separators.decimal, m_separators.thousands);
+    std::vector<std::string> lines = readingLines(m_bandState, bandCountMode(), language(),
+                                                  m_separators.decimal, m_separators.thousands);
+    if (m_measurement &&
+        (m_measurement->state != m_bandState || m_measurement->mode != bandCountMode()))
+        m_measurement.reset();
+    if (m_measurement) {
+        for (std::string &line :
+             measurementLines(m_measurement->answer, language(), m_separators.decimal))
+            lines.push_back(std::move(line));
+    }
     std::string joined;
     for (const std::string &line : lines) {
         if (!joined.empty())
@@ -488,6 +498,36 @@ void TForm1::nameResult(const ResultTexts &r)
 void TForm1::copyReading()
 {
     QGuiApplication::clipboard()->setText(m_readingDetails + QLatin1Char('\n'));
+}
+
+void TForm1::openMeasurementField()
+{
+    m_valueEntry->openMeasurement();
+}
+
+void TForm1::enterMeasurement(ExactOhms measured)
+{
+    const BandCountMode mode = bandCountMode();
+    m_measurement =
+        Measurement { checkMeasurement(m_bandState, mode, measured), m_bandState, mode };
+    const MeasurementAnswer &answer = m_measurement->answer;
+    describeReading();
+
+    // The lines list the parts that fit, or else the standard parts, after two lines of their own.
+    std::vector<BandSetting> choices;
+    if (!answer.fits.empty()) {
+        for (const PartReading &r : answer.fits)
+            choices.push_back(r.bands);
+    } else {
+        for (const StandardPart &p : answer.standardParts)
+            choices.push_back(p.reading.bands);
+    }
+    if (!m_measurementPopup)
+        m_measurementPopup = new MeasurementPopup(
+            this, language(), [this](const BandSetting &setting) { setBands(setting); });
+    m_measurementPopup->showAnswer(measurementLines(answer, language(), m_separators.decimal), 2,
+                                   std::move(choices),
+                                   QRect(Panel3->mapToGlobal(QPoint(0, 0)), Panel3->size()));
 }
 
 void TForm1::RadioGroup1Click(QObject *Sender)
@@ -569,7 +609,8 @@ void TForm1::FormCreate(QObject *)
     describeControls();
     appendCopyEntry();
 
-    new ValueEntryField(this, language());
+    m_valueEntry = new ValueEntryField(this, language());
+    appendMeasurementEntry();
 }
 
 void TForm1::chooseLanguage()
@@ -634,6 +675,17 @@ void TForm1::appendCopyEntry()
     // copies for itself (a text field) keeps Ctrl+C.
     addAction(platform::appendMenu(systemMenu(), platform::MF_STRING, MenuCopy,
                                    fromUtf8(texts(language()).copy), QKeySequence::Copy));
+}
+
+// The entry's shortcut works with the menu closed too, as the window holds the entry as well.
+void TForm1::appendMeasurementEntry()
+{
+    QAction *entry = platform::appendMenu(systemMenu(), platform::MF_STRING, MenuMeasurement,
+                                          fromUtf8(texts(language()).checkMeasurement),
+                                          QKeySequence(Qt::CTRL | Qt::Key_M));
+    entry->setShortcutContext(Qt::WindowShortcut);
+    addAction(entry);
+    connect(entry, &QAction::triggered, this, &TForm1::openMeasurementField);
 }
 
 void TForm1::FormClose(QObject *)

@@ -10,6 +10,7 @@
 #include "model/band_names.h"
 #include "model/colour_table.h"
 #include "model/evaluate.h"
+#include "model/measurement.h"
 #include "model/value_entry.h"
 #include "platform/form.h"
 #include "platform/label.h"
@@ -21,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace tavrel {
 
@@ -48,11 +50,15 @@ enum MenuCommand : unsigned {
     MenuAttribution = 0xF201,
     MenuWebAddress = 0xF202,
     MenuCopy = 0xF203,
+    MenuMeasurement = 0xF204,
 };
 
 /** Help topics by help context. */
 inline constexpr std::array<const char *, 5> HelpTopics { "", "intro.htm", "farbtabelle.htm",
                                                           "farbbaender.htm", "6bandCode.htm" };
+
+class MeasurementPopup;
+class ValueEntryField;
 
 class TForm1 : public platform::Form
 {
@@ -91,6 +97,16 @@ public:
     /** Puts the reading's lines on the clipboard (Ctrl+C, "Copy" in the window menu). */
     void copyReading();
 
+    /** Opens the value field for a measured resistance (Ctrl+M, the window menu). */
+    void openMeasurementField();
+    /**
+     * Checks a measured resistance against the bands shown: the answer joins the details until
+     * the bands change, and the popup shows it.
+     */
+    void enterMeasurement(ExactOhms measured);
+    /** The popup of the last measurement; nullptr before the first. */
+    MeasurementPopup *measurementPopup() const { return m_measurementPopup; }
+
     void FormCreate(QObject *Sender);
     void FormClose(QObject *Sender);
     void RadioGroup1Click(QObject *Sender);
@@ -120,6 +136,7 @@ private:
     void installHelp();
     void describeControls();
     void appendCopyEntry();
+    void appendMeasurementEntry();
     void SaveSlotPositions();
     void selectSwatch(Row row, Colour colour, QObject *Sender);
     Language language() const;
@@ -170,6 +187,16 @@ private:
     QString LangCode;
     QString HelpNotFoundText;
     QString m_readingDetails;
+    ValueEntryField *m_valueEntry = nullptr;
+    MeasurementPopup *m_measurementPopup = nullptr;
+    // The bands it was checked against: another reading drops it.
+    struct Measurement
+    {
+        MeasurementAnswer answer;
+        BandState state;
+        BandCountMode mode;
+    };
+    std::optional<Measurement> m_measurement;
 };
 
 } // namespace tavrel

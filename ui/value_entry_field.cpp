@@ -70,6 +70,8 @@ void ValueEntryField::open(const QString &typed)
 {
     if (!m_edit->isVisible() && m_form->focusWidget() != m_edit)
         m_returnFocus = m_form->focusWidget();
+    m_measuring = false;
+    m_edit->setPlaceholderText({});
     m_edit->setText(typed);
     m_edit->setAccessibleDescription({});
     // The prefix of the value shown before would read as part of what is typed: "4,000 kΩ".
@@ -79,10 +81,29 @@ void ValueEntryField::open(const QString &typed)
     m_edit->setFocus(Qt::OtherFocusReason);
 }
 
+void ValueEntryField::openMeasurement()
+{
+    open({});
+    m_measuring = true;
+    const Texts &text = texts(m_language);
+    m_edit->setPlaceholderText(fromUtf8(text.measuredValue));
+    m_edit->setAccessibleDescription(fromUtf8(text.measuredValueDescription));
+}
+
 void ValueEntryField::apply()
 {
     const QByteArray utf8 = m_edit->text().toUtf8();
     const std::string_view text(utf8.constData(), size_t(utf8.size()));
+    if (m_measuring) {
+        const ParsedValue measured = parseValue(text);
+        if (measured.error) {
+            showMessage(fromUtf8(entryMessage(*measured.error, text, m_language)));
+            return;
+        }
+        close();
+        m_form->enterMeasurement(measured.value);
+        return;
+    }
     const EntryResult result = readEntry(text, m_form->bandCountMode());
     if (result.error) {
         showMessage(fromUtf8(entryMessage(*result.error, text, m_language)));
@@ -98,6 +119,7 @@ void ValueEntryField::close()
     m_form->prefixLabel()->show();
     if (!m_edit->isVisible())
         return;
+    m_measuring = false;
     const bool hadFocus = m_edit->hasFocus();
     m_edit->hide();
     // Without a control to go back to, the window itself takes the keys, never the hidden field.

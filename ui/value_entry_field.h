@@ -3,9 +3,10 @@
 
 // The keyboard's way to the bands. A digit, "R", "." or "," typed anywhere in the main window,
 // or Ctrl+V, opens a small field over the result value; Enter reads it (model/value_entry.h) and
-// sets the bands through the swatches' own click handlers, Esc or a click elsewhere drops it. "+"
-// and
-// "-", and the wheel over the drawing or the result, step through the standard values.
+// sets the bands through the swatches' own click handlers, Esc or a click elsewhere drops it.
+// "+" and "-", and the wheel over the drawing or the result, step through the standard values.
+// Opened for a measurement (Ctrl+M), the same field reads a measured resistance and hands it to
+// the window to check against the bands.
 
 #include "model/band_names.h"
 #include "model/value_entry.h"
@@ -33,6 +34,10 @@ public:
     QLabel *messageLabel() const { return m_message; }
 
     void open(const QString &typed);
+    /** Opens the empty field for a measured resistance. */
+    void openMeasurement();
+    /** Whether the open field takes a measured resistance rather than the bands' value. */
+    bool measuring() const { return m_measuring; }
     /** Sets the bands the typed value calls for and closes; a refused value only says why. */
     void apply();
     void close();
@@ -52,6 +57,7 @@ private:
     QLabel *m_message;
     QPointer<QWidget> m_returnFocus; // where the keys went before the field opened
     int m_wheelAngle = 0;
+    bool m_measuring = false;
 };
 
 } // namespace tavrel

@@ -253,6 +253,31 @@ class XServer(ServerProcess):
         self.focus(win)
         self.tool("xdotool", "key", key)
 
+    def clipboard(self, timeout=TIMEOUT):
+        """The CLIPBOARD selection as UTF-8 text, asked for as any X client asks its owner."""
+        x = self.x
+        clipboard, utf8 = x.intern_atom("CLIPBOARD"), x.intern_atom("UTF8_STRING")
+        prop = x.intern_atom("TAVREL_E2E_CLIPBOARD")
+        w = x.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        try:
+            w.convert_selection(clipboard, utf8, prop, X.CurrentTime)
+            x.flush()
+            deadline = time.monotonic() + timeout
+            while time.monotonic() < deadline:
+                while x.pending_events():
+                    ev = x.next_event()
+                    if ev.type == X.SelectionNotify and ev.requestor.id == w.id:
+                        if ev.property == X.NONE:
+                            return ""
+                        data = w.get_full_property(prop, X.AnyPropertyType, sizehint=1 << 20)
+                        value = data.value if data else b""
+                        return value.decode() if isinstance(value, bytes) else value
+                time.sleep(0.05)
+            raise CheckFailed("the clipboard's owner did not answer")
+        finally:
+            w.destroy()
+            x.flush()
+
     def close_window(self, win):
         """What a window manager does for the close button: WM_DELETE_WINDOW."""
         w = self.x.create_resource_object("window", win)

@@ -199,8 +199,9 @@ TEST(ChmArchive, RealHelpFiles)
         const auto contents = archive->readContents();
         ASSERT_TRUE(contents);
         const auto topics = topicsOf(*contents);
-        for (const char *topic : { "/intro.htm", "/farbtabelle.htm", "/farbbaender.htm",
-                                   "/6bandCode.htm", "/ablesen.htm", "/tastatur.htm" }) {
+        for (const char *topic :
+             { "/intro.htm", "/farbtabelle.htm", "/farbbaender.htm", "/6bandCode.htm",
+               "/ablesen.htm", "/tastatur.htm", "/bauteil.htm" }) {
             EXPECT_NE(std::find(topics.begin(), topics.end(), topic), topics.end()) << topic;
             const auto page = archive->read(topic);
             ASSERT_TRUE(page) << topic;

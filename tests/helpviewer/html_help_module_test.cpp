@@ -457,7 +457,7 @@ void HtmlHelpModuleTest::realHelpFiles()
                           .remove(QRegularExpression(QStringLiteral("^/")));
     }
     for (const char *topic : { "intro.htm", "farbtabelle.htm", "farbbaender.htm", "6bandCode.htm",
-                               "ablesen.htm", "tastatur.htm" }) {
+                               "ablesen.htm", "tastatur.htm", "bauteil.htm" }) {
         QVERIFY2(topics.contains(QLatin1String(topic)), topic);
         QCOMPARE(call(address + "::/" + topic, HH_DISPLAY_TOPIC), handle);
         QVERIFY2(shownText(handle).trimmed().size() > 100, topic);

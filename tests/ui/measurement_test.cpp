@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A measured value through the real window: Ctrl+M and the window menu open the value field
+// for it, Esc drops it, Enter puts the answer in the details and a popup, and a part chosen in
+// the popup sets the same bands as the clicks that show it.
+
+#include "model/band_count.h"
+#include "model/texts.h"
+#include "ui/measurement_popup.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace tavrel;
+using namespace tavrel::test;
+
+using Clicks = QList<std::pair<Row, Colour>>;
+Q_DECLARE_METATYPE(Clicks)
+
+class MeasurementTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { qputenv("LC_ALL", "C.UTF-8"); }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuEntryAndCtrlMOpenTheFieldForAMeasurement();
+    void escDropsTheMeasurement();
+    void answerJoinsTheDetailsUntilTheBandsChange();
+    void choosingAPartSetsItsBands_data();
+    void choosingAPartSetsItsBands();
+
+private:
+    TForm1 *form() const { return m_window->form; }
+    QLineEdit *field() const { return form()->findChild<QLineEdit *>("ValueEntryField"); }
+    void measure(const QString &typed);
+    std::unique_ptr<Window> m_window;
+};
+
+void MeasurementTest::init()
+{
+    m_window = std::make_unique<Window>();
+    form()->show();
+    QVERIFY(QTest::qWaitForWindowActive(form()));
+}
+
+void MeasurementTest::cleanup()
+{
+    m_window.reset();
+}
+
+void MeasurementTest::measure(const QString &typed)
+{
+    QTest::keyClick(form(), Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(field()->isVisible());
+    QTest::keyClicks(field(), typed);
+    QTest::keyClick(field(), Qt::Key_Return);
+    QVERIFY(!field()->isVisible());
+}
+
+void MeasurementTest::menuEntryAndCtrlMOpenTheFieldForAMeasurement()
+{
+    const Texts &english = texts(Language::English);
+    QAction *entry = nullptr;
+    for (QAction *a : form()->systemMenu()->actions()) {
+        if (a->text() == QString::fromUtf8(english.checkMeasurement.operator std::string_view()))
+            entry = a;
+    }
+    QVERIFY(entry);
+    QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+
+    entry->trigger();
+    QVERIFY(field()->isVisible());
+    QVERIFY(field()->text().isEmpty());
+    QCOMPARE(field()->placeholderText(), QStringLiteral("measured value"));
+    QVERIFY(!field()->accessibleDescription().isEmpty());
+
+    // A digit typed at the window opens the field for a value of the bands, without the hint.
+    QTest::keyClick(field(), Qt::Key_Escape);
+    QTest::keyClick(form(), Qt::Key_4);
+    QVERIFY(field()->isVisible());
+    QVERIFY(field()->placeholderText().isEmpty());
+    QVERIFY(field()->accessibleDescription().isEmpty());
+}
+
+void MeasurementTest::escDropsTheMeasurement()
+{
+    clickSwatch(form(), Row::Digit1, Colour::Yellow);
+    const QString details = form()->readingDetails();
+    QTest::keyClick(form(), Qt::Key_M, Qt::ControlModifier);
+    QTest::keyClicks(field(), "470");
+    QTest::keyClick(field(), Qt::Key_Escape);
+    QVERIFY(!field()->isVisible());
+    QCOMPARE(form()->readingDetails(), details);
+    QVERIFY(!form()->measurementPopup());
+}
+
+void MeasurementTest::answerJoinsTheDetailsUntilTheBandsChange()
+{
+    for (auto [row, colour] : Clicks { { Row::Digit1, Colour::Yellow },
+                                       { Row::Digit2, Colour::Violet },
+                                       { Row::Multiplier, Colour::Red },
+                                       { Row::Tolerance, Colour::Gold } })
+        clickSwatch(form(), row, colour);
+    measure("470");
+
+    const QString fits = QString::fromUtf8("yellow violet brown gold: 470 \u03A9 \u00B15 %");
+    QVERIFY2(form()->readingDetails().contains(fits), qPrintable(form()->readingDetails()));
+    QCOMPARE(form()->resultPanel()->accessibleDescription(), form()->readingDetails());
+    form()->copyReading();
+    QVERIFY(QGuiApplication::clipboard()->text().contains(fits));
+
+    MeasurementPopup *popup = form()->measurementPopup();
+    QVERIFY(popup && popup->isVisible());
+    QVERIFY(popup->accessibleDescription().contains(fits));
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QVERIFY(!popup->isVisible());
+    // Closing the popup keeps the answer; another colour drops it.
+    QVERIFY(form()->readingDetails().contains(fits));
+    clickSwatch(form(), Row::Digit2, Colour::Blue);
+    QVERIFY(!form()->readingDetails().contains(QStringLiteral("measured")));
+}
+
+void MeasurementTest::choosingAPartSetsItsBands_data()
+{
+    QTest::addColumn<Clicks>("before");
+    QTest::addColumn<QString>("measured");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<Clicks>("clicks");
+
+    using enum Colour;
+    const Clicks fourK7 { { Row::Digit1, Yellow },
+                          { Row::Digit2, Violet },
+                          { Row::Multiplier, Red },
+                          { Row::Tolerance, Gold } };
+    const Clicks misread { { Row::Digit1, Yellow },
+                           { Row::Digit2, Violet },
+                           { Row::Multiplier, Brown },
+                           { Row::Tolerance, Gold } };
+    // The fitting readings: the first is the misread multiplier.
+    QTest::newRow("key 1") << fourK7 << "470"
+                           << "key" << 0 << misread;
+    QTest::newRow("click") << fourK7 << "470"
+                           << "click" << 0 << misread;
+    QTest::newRow("down and Enter") << fourK7 << "470"
+                                    << "enter" << 0 << misread;
+    // At start the standard parts: E12 ±10 % first, then E24 ±5 %.
+    QTest::newRow("start, E24 by click") << Clicks {} << "4.63k"
+                                         << "click" << 1 << fourK7;
+}
+
+void MeasurementTest::choosingAPartSetsItsBands()
+{
+    QFETCH(Clicks, before);
+    QFETCH(QString, measured);
+    QFETCH(QString, how);
+    QFETCH(int, choice);
+    QFETCH(Clicks, clicks);
+
+    for (auto [row, colour] : before)
+        clickSwatch(form(), row, colour);
+    measure(measured);
+    MeasurementPopup *popup = form()->measurementPopup();
+    QVERIFY(popup && popup->isVisible());
+    QVERIFY(size_t(choice) < popup->choiceButtons().size());
+    QPushButton *button = popup->choiceButtons()[size_t(choice)];
+    if (how == "key") {
+        QTest::keyClick(popup, Qt::Key(Qt::Key_1 + choice));
+    } else if (how == "click") {
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        for (int i = 0; i < choice; ++i)
+            QTest::keyClick(popup->focusWidget(), Qt::Key_Down);
+        QCOMPARE(popup->focusWidget(), button);
+        QTest::keyClick(button, Qt::Key_Return);
+    }
+    QVERIFY(!popup->isVisible());
+    const BandState chosen = form()->bandState();
+
+    Window clicked;
+    for (auto [row, colour] : clicks)
+        clickSwatch(clicked.form, row, colour);
+    QCOMPARE(chosen, clicked.form->bandState());
+    QCOMPARE(form()->readingDetails(), clicked.form->readingDetails());
+}
+
+QTEST_MAIN(MeasurementTest)
+#include "measurement_test.moc"

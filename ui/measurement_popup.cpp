@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/measurement_popup.h"
+
+#include "model/texts.h"
+#include "ui/from_utf8.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tavrel {
+
+namespace {
+
+// Keys 1 to 9 choose; more parts than that are never offered.
+constexpr size_t KeyedChoices = 9;
+
+} // namespace
+
+MeasurementPopup::MeasurementPopup(QWidget *parent, Language language, Apply apply)
+    : QFrame(parent, Qt::Popup), m_language(language), m_apply(std::move(apply)),
+      m_layout(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("MeasurementPopup"));
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setAccessibleName(fromUtf8(texts(language).measurement));
+    m_layout->setContentsMargins(6, 4, 6, 4);
+    m_layout->setSpacing(2);
+}
+
+void MeasurementPopup::clear()
+{
+    while (QLayoutItem *item = m_layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_buttons.clear();
+    m_choices.clear();
+}
+
+void MeasurementPopup::showAnswer(const std::vector<std::string> &lines, size_t firstChoice,
+                                  std::vector<BandSetting> choices, QRect below)
+{
+    clear();
+    if (choices.size() > KeyedChoices)
+        choices.resize(KeyedChoices);
+    m_choices = std::move(choices);
+    QStringList description;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const QString text = fromUtf8(lines[i]).trimmed();
+        description << text;
+        // The window's face has no minus sign; a screen reader still gets the real one.
+        const QString line = QString(text).replace(QChar(0x2212), QLatin1Char('-'));
+        const size_t choice = i - firstChoice;
+        if (i >= firstChoice && choice < m_choices.size()) {
+            auto *button =
+                new QPushButton(QStringLiteral("%1  %2").arg(choice + 1).arg(line), this);
+            button->setObjectName(QStringLiteral("MeasurementChoice%1").arg(choice + 1));
+            button->setFlat(true);
+            button->setStyleSheet(QStringLiteral("text-align: left; padding: 1px 4px;"));
+            connect(button, &QPushButton::clicked, this, [this, choice] { choose(choice); });
+            m_layout->addWidget(button);
+            m_buttons.push_back(button);
+        } else {
+            auto *label = new QLabel(line, this);
+            label->setObjectName(QStringLiteral("MeasurementLine"));
+            m_layout->addWidget(label);
+        }
+    }
+    if (!m_buttons.empty()) {
+        auto *hint = new QLabel(fromUtf8(texts(m_language).applyReading), this);
+        hint->setObjectName(QStringLiteral("MeasurementHint"));
+        hint->setEnabled(false);
+        m_layout->addWidget(hint);
+    }
+    setAccessibleDescription(description.join(QLatin1Char('\n')));
+    adjustSize();
+
+    // Below the result where there is room, else above it; never past the screen's edges.
+    QScreen *screen = QGuiApplication::screenAt(below.center());
+    if (!screen)
+        screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen->availableGeometry();
+    QPoint at(below.left(), below.bottom() + 1);
+    if (at.y() + height() > room.bottom() + 1)
+        at.setY(below.top() - height());
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
+    move(at);
+    show();
+    if (!m_buttons.empty())
+        m_buttons.front()->setFocus(Qt::PopupFocusReason);
+    else
+        setFocus(Qt::PopupFocusReason);
+}
+
+void MeasurementPopup::choose(size_t index)
+{
+    if (index >= m_choices.size())
+        return;
+    const BandSetting setting = m_choices[index];
+    close();
+    m_apply(setting);
+}
+
+void MeasurementPopup::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+        choose(size_t(key - Qt::Key_1));
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        for (size_t i = 0; i < m_buttons.size(); ++i) {
+            if (m_buttons[i]->hasFocus()) {
+                choose(i);
+                return;
+            }
+        }
+    }
+    if (key == Qt::Key_Down || key == Qt::Key_Up) {
+        focusNextPrevChild(key == Qt::Key_Down);
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+} // namespace tavrel
