@@ -3,6 +3,7 @@
 
 #include "help/HtmlHlp.h"
 #include "model/reading.h"
+#include "model/user_language.h"
 #include "platform/application.h"
 #include "platform/executable.h"
 #include "platform/fonts.h"
@@ -473,7 +474,7 @@ void TForm1::FormCreate(QObject *)
     RadioGroup1Click(this);
 
     LangCode = QStringLiteral("%1")
-                   .arg(platform::userDefaultLangId(), 4, 16, QLatin1Char('0'))
+                   .arg(userLangId(platform::environmentVariable), 4, 16, QLatin1Char('0'))
                    .toUpper()
                    .right(2);
     // The window's own words, English or German by the one rule in language().
