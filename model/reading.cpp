@@ -274,6 +274,19 @@ OtherEnd readFromOtherEnd(const BandState &state, int bandCountMode)
     return end;
 }
 
+std::string misfitText(Row role, std::optional<Colour> colour, Row chosenRole, Language language)
+{
+    const Words &words = wordsFor(language);
+    std::string text;
+    if (colour) {
+        appendCapitalised(text, colourName(*colour, language), language);
+        text.append(words.cannotBe).append(words.roleWithArticle[rowIndex(role)]);
+    } else {
+        text.append(words.band[rowIndex(chosenRole)]).append(words.notChosenYet);
+    }
+    return text;
+}
+
 std::vector<std::string> readingLines(const BandState &state, int bandCountMode, Language language,
                                       std::string_view decimalSeparator,
                                       std::string_view thousandsSeparator)
@@ -305,13 +318,8 @@ std::vector<std::string> readingLines(const BandState &state, int bandCountMode,
     const OtherEnd end = readFromOtherEnd(state, mode);
     std::string other(words.otherEnd);
     if (!end.state) {
-        other.append(words.notReadable);
-        if (end.colour) {
-            appendCapitalised(other, colourName(*end.colour, language), language);
-            other.append(words.cannotBe).append(words.roleWithArticle[rowIndex(end.role)]);
-        } else {
-            other.append(words.band[rowIndex(end.chosenRole)]).append(words.notChosenYet);
-        }
+        other.append(words.notReadable)
+            .append(misfitText(end.role, end.colour, end.chosenRole, language));
         lines.push_back(std::move(other));
         return lines;
     }
