@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/answer.h"
+
+#include "cli/cli_texts.h"
+#include "cli/colour_words.h"
+#include "model/decimal_text.h"
+#include "model/e_series.h"
+#include "model/reading.h"
+#include "model/value_entry.h"
+
+namespace tavrel::cli {
+
+namespace {
+
+std::string quoted(std::string_view word, Language language)
+{
+    const CliTexts &t = cliTexts(language);
+    std::string text(t.openQuote);
+    text.append(word).append(t.closeQuote);
+    return text;
+}
+
+std::string joined(const Input &input)
+{
+    std::string text;
+    for (const std::string &word : input) {
+        if (!text.empty())
+            text.push_back(' ');
+        text.append(word);
+    }
+    return text;
+}
+
+Answer refused(std::string message)
+{
+    Answer a;
+    a.refusal = std::move(message);
+    return a;
+}
+
+Answer answerFor(const Reading &reading, const Settings &settings)
+{
+    Answer a;
+    a.lines = readingLines(reading.state, reading.mode, settings.language,
+                           settings.decimalSeparator, settings.thousandsSeparator);
+    a.json = readingJson(reading, settings.language);
+    return a;
+}
+
+Answer answerBands(const Input &input, const Settings &settings)
+{
+    const std::string typed = joined(input);
+    const int mode = settings.bands ? *settings.bands - 3 : ThreeBands;
+    const EntryResult entry = readEntry(typed, mode);
+    if (entry.error) {
+        return refused(quoted(typed, settings.language) + ": " +
+                       std::string(entryErrorText(*entry.error, settings.language)));
+    }
+    const BandSetting &s = entry.setting;
+    // A count asked for stays that count: more digits than it shows are refused, not widened.
+    if (settings.bands && s.bandCountMode != mode)
+        return refused(quoted(typed, settings.language) +
+                       std::string(cliTexts(settings.language).needsMoreBands));
+    Reading reading;
+    reading.mode = s.bandCountMode;
+    applySwatch(reading.state, Row::Digit1, s.digits[0]);
+    applySwatch(reading.state, Row::Digit2, s.digits[1]);
+    if (s.bandCountMode >= FiveBands)
+        applySwatch(reading.state, Row::Digit3, s.digits[2]);
+    applySwatch(reading.state, Row::Multiplier, s.multiplier);
+    return answerFor(reading, settings);
+}
+
+// The length of the well-formed UTF-8 character text starts with, or 0.
+size_t utf8SequenceLength(std::string_view text)
+{
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the second byte's range (Unicode table 3-7)
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+void appendNumber(std::string &out, uint64_t digits, int exponent)
+{
+    appendExactDecimal(out, digits, exponent, ".");
+}
+
+// A text of the colour table that is a plain decimal ("0.05", "250"), which JSON reads as is.
+void appendTableNumber(std::string &out, std::string_view text)
+{
+    if (text.empty())
+        out.append("null");
+    else
+        out.append(text);
+}
+
+void appendReadingFields(std::string &out, const Reading &reading, Language language,
+                         bool withOtherEnd)
+{
+    const BandState &state = reading.state;
+    const std::span<const Row> rows = bandRows(reading.mode);
+    out.append("\"colours\":[");
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0)
+            out.push_back(',');
+        if (const std::optional<Colour> c = bandColour(state, rows[i]))
+            appendJsonString(out, info(*c).name);
+        else
+            out.append("null");
+    }
+    out.append("],\"bands\":").append(std::to_string(rows.size()));
+
+    const std::optional<ExactOhms> ohms = exactResistance(state, reading.mode);
+    out.append(",\"ohms\":");
+    if (ohms)
+        appendNumber(out, static_cast<uint64_t>(ohms->significand), ohms->exponent);
+    else
+        out.append("null");
+
+    const std::string_view tolerance = toleranceOf(state, reading.mode);
+    out.append(",\"tolerance_percent\":");
+    appendTableNumber(out, tolerance);
+    out.append(",\"tempco_ppm_per_K\":");
+    appendTableNumber(
+        out, reading.mode == SixBands ? std::string_view(state.TempCoText) : std::string_view());
+
+    const std::optional<ToleranceRange> range =
+        ohms ? toleranceRange(*ohms, tolerance) : std::nullopt;
+    out.append(",\"min_ohms\":");
+    if (range)
+        appendNumber(out, range->low.digits, range->low.exponent);
+    else
+        out.append("null");
+    out.append(",\"max_ohms\":");
+    if (range)
+        appendNumber(out, range->high.digits, range->high.exponent);
+    else
+        out.append("null");
+
+    out.append(",\"standard_in\":[");
+    bool any = false;
+    for (int i = 0; ohms && i < ESeriesCount; ++i) {
+        const auto series = static_cast<ESeries>(i);
+        if (!holds(series, *ohms))
+            continue;
+        if (any)
+            out.push_back(',');
+        appendJsonString(out, seriesName(series));
+        any = true;
+    }
+    out.push_back(']');
+
+    if (!withOtherEnd)
+        return;
+    const OtherEnd end = readFromOtherEnd(state, reading.mode);
+    out.append(",\"other_end\":");
+    if (end.state) {
+        out.push_back('{');
+        appendReadingFields(out, Reading { *end.state, reading.mode }, language, false);
+        out.push_back('}');
+    } else {
+        out.append("null,\"reason\":");
+        appendJsonString(out, misfitText(end.role, end.colour, end.chosenRole, language));
+    }
+}
+
+} // namespace
+
+ColourReading readColours(std::span<const std::string> words, Language language)
+{
+    const CliTexts &t = cliTexts(language);
+    ColourReading result;
+    if (words.empty()) {
+        result.refusal = std::string(t.emptyLine);
+        return result;
+    }
+    if (words.size() < 3 || words.size() > 6) {
+        result.refusal = std::string(t.colourCount) + std::to_string(words.size());
+        return result;
+    }
+    result.reading.mode = static_cast<int>(words.size()) - 3;
+    const std::span<const Row> rows = bandRows(result.reading.mode);
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::optional<Colour> colour = colourFromWord(words[i]);
+        if (!colour) {
+            result.refusal = quoted(words[i], language) + std::string(t.notAColour);
+            return result;
+        }
+        if (!offers(rows[i], *colour)) {
+            result.refusal = misfitText(rows[i], colour, rows[i], language);
+            return result;
+        }
+        applySwatch(result.reading.state, rows[i], *colour);
+    }
+    return result;
+}
+
+Answer answer(Command command, const Input &input, const Settings &settings)
+{
+    switch (command) {
+    case Command::Read: {
+        const ColourReading r = readColours(input, settings.language);
+        if (r.refusal)
+            return refused(*r.refusal);
+        return answerFor(r.reading, settings);
+    }
+    case Command::Bands:
+        return answerBands(input, settings);
+    default:
+        return refused(std::string(cliTexts(settings.language).emptyLine));
+    }
+}
+
+std::string readingJson(const Reading &reading, Language language)
+{
+    std::string out("{");
+    appendReadingFields(out, reading, language, true);
+    out.push_back('}');
+    return out;
+}
+
+void appendJsonString(std::string &out, std::string_view text)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    out.push_back('"');
+    for (size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '"' || byte == '\\') {
+            out.push_back('\\');
+            out.push_back(text[i++]);
+        } else if (byte < 0x20 || byte == 0x7F) {
+            out.append("\\u00");
+            out.push_back(Hex[byte >> 4]);
+            out.push_back(Hex[byte & 0xF]);
+            ++i;
+        } else if (const size_t n = utf8SequenceLength(text.substr(i))) {
+            out.append(text.substr(i, n));
+            i += n;
+        } else {
+            // JSON is Unicode: a byte that starts no UTF-8 character stands as U+FFFD.
+            out.append("\uFFFD");
+            ++i;
+        }
+    }
+    out.push_back('"');
+}
+
+} // namespace tavrel::cli
