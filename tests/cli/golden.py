@@ -10,8 +10,10 @@ is read by Python's own parser.
 
 import json
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 
 TAVREL = sys.argv[1] if len(sys.argv) > 1 else sys.exit(__doc__)
 
@@ -194,9 +196,23 @@ def links_no_window_system():
     return not window
 
 
+def hands_over_without_arguments():
+    """Without arguments the command starts the window program, found beside it in a build
+    tree; alone in a directory it says so and gives up, with status 127."""
+    with tempfile.TemporaryDirectory() as alone:
+        command = shutil.copy(TAVREL, alone)
+        done = subprocess.run([command], env={"LANG": "de_DE.UTF-8"}, capture_output=True,
+                              timeout=30)
+    stderr = done.stderr.decode()
+    ok = done.returncode == 127 and "tavrel-window" in stderr and "Fenster" in stderr
+    print(("ok  " if ok else "FAIL") + f" no window program: status {done.returncode}, {stderr!r}")
+    return ok
+
+
 def main():
     results = [check(name, case) for name, case in CASES.items()]
     results.append(links_no_window_system())
+    results.append(hands_over_without_arguments())
     failed = results.count(False)
     print(f"{len(results) - failed} of {len(results)} passed")
     return 1 if failed else 0
