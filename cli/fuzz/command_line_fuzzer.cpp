@@ -39,7 +39,7 @@ void answerEveryway(Command command, const Input &input, Settings settings)
         settings.decimalSeparator = language == Language::German ? "," : ".";
         settings.thousandsSeparator = language == Language::German ? "." : ",";
         const Answer a = answer(command, input, settings);
-        if (a.refusal.has_value() == a.json.empty())
+        if (a.refusal.has_value() != a.json.empty())
             __builtin_trap();
         if (a.refusal || command == Command::Check)
             continue;
