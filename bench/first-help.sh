@@ -28,8 +28,7 @@ for f in bench/first_help bin/tavrel-helpviewer.so bin/tavrel_e.chm; do
 done
 
 source bench/session.sh
-dir=$(mktemp -d)
-trap 'kill $bench_xvfb_pid 2>/dev/null; rm -rf "$bench_xvfb_dir" "$dir"' EXIT
+dir=$bench_dir
 cp "$build/bench/first_help" "$build/bin/tavrel-helpviewer.so" "$build"/bin/*.chm "$dir/"
 
 echo "first help: $runs runs on display $DISPLAY; $(bench_load)"

@@ -17,9 +17,9 @@
 # (VmHWM), and to tell what is the program's own, anonymous RSS and PSS. The programs
 # take turns run by run, so whatever else the machine does weighs on all alike.
 #
-# Goals: tavrel's median <= 1.25 x the bare Qt window's (qt_floor), which is what tavrel
-# adds to Qt; and, from before there was a Qt floor to compare with, <= 1.5 x xmessage's
-# median and peak RSS <= 25 MB, which Qt's own start-up already misses.
+# Goals, against the bare Qt window (qt_floor), so they measure what tavrel adds to Qt:
+# tavrel's median first frame <= 1.15 x qt_floor's, and its median peak RSS at most 2 MB
+# above qt_floor's. The ratio to xmessage is shown for scale; Qt alone is far above it.
 set -euo pipefail
 bench_args=("$@")
 cd "$(dirname "$0")/.."
@@ -42,8 +42,7 @@ done
 command -v xmessage >/dev/null || { echo "xmessage missing (x11-utils)" >&2; exit 1; }
 
 source bench/session.sh
-out=$(mktemp)
-trap 'kill $bench_xvfb_pid 2>/dev/null; rm -rf "$bench_xvfb_dir" "$out"' EXIT
+out=$bench_dir/runs
 
 run() { # name, probe arguments...
     local name=$1
@@ -79,12 +78,16 @@ summary tavrel
 floor=$(field xmessage frame_ms | median)
 qt=$(field qt_floor frame_ms | median)
 ours=$(field tavrel frame_ms | median)
-rss=$(field tavrel hwm_kb | median | awk '{ print $1 / 1024 }')
+rss=$(field tavrel hwm_kb | median)
+qt_rss=$(field qt_floor hwm_kb | median)
 help_loaded=$(field tavrel help_module | awk '{ s += $1 } END { print s + 0 }')
-awk -v o="$ours" -v f="$floor" -v q="$qt" -v r="$rss" -v h="$help_loaded" -v n="$runs" 'BEGIN {
-    printf "ratio tavrel/qt_floor %.2f (goal <= 1.25): %s\n", o / q, o / q <= 1.25 ? "met" : "NOT met"
-    printf "ratio tavrel/xmessage %.2f (goal <= 1.5): %s\n", o / f, o / f <= 1.5 ? "met" : "NOT met"
-    printf "peak RSS %.1f MB (goal <= 25 MB): %s\n", r, r <= 25 ? "met" : "NOT met"
+awk -v o="$ours" -v f="$floor" -v q="$qt" -v r="$rss" -v qr="$qt_rss" -v h="$help_loaded" \
+    -v n="$runs" 'BEGIN {
+    printf "ratio tavrel/qt_floor %.2f (goal <= 1.15): %s\n", o / q, o / q <= 1.15 ? "met" : "NOT met"
+    d = (r - qr) / 1024
+    printf "peak RSS tavrel %.1f MB, qt_floor %.1f MB: %+.1f MB (goal <= +2 MB): %s\n", r / 1024,
+        qr / 1024, d, d <= 2 ? "met" : "NOT met"
+    printf "ratio tavrel/xmessage %.2f (for scale)\n", o / f
     printf "help module mapped at start in %d of %d runs (goal 0): %s\n", h, n, h == 0 ? "met" : "NOT met"
 }'
 echo "after: $(bench_load)"

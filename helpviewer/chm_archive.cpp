@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "helpviewer/chm_archive.h"
 
+#include "helpviewer/ascii_case.h"
 #include "helpviewer/text_decode.h"
 
 #include <mspack.h>
@@ -150,20 +151,10 @@ void memoryCopy(void *source, void *destination, std::size_t bytes)
     std::memcpy(destination, source, bytes);
 }
 
-std::string lowerAscii(std::string_view text)
-{
-    std::string out(text);
-    for (char &c : out) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-
 bool endsWithIgnoringCase(std::string_view text, std::string_view suffix)
 {
     return text.size() >= suffix.size() &&
-        lowerAscii(text.substr(text.size() - suffix.size())) == suffix;
+        equalsIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
 } // namespace
@@ -191,7 +182,7 @@ struct ChmArchive::Impl
 
     mschmd_file *find(std::string_view path) const
     {
-        const auto it = byKey.find(lowerAscii(normalisePath(path)));
+        const auto it = byKey.find(asciiLower(normalisePath(path)));
         return it == byKey.end() ? nullptr : it->second;
     }
 };
@@ -257,7 +248,7 @@ std::unique_ptr<ChmArchive> ChmArchive::openMemory(std::string image, std::strin
         if (!file->filename || !file->section)
             continue;
         impl->files.push_back(file);
-        impl->byKey.emplace(lowerAscii(normalisePath(file->filename)), file);
+        impl->byKey.emplace(asciiLower(normalisePath(file->filename)), file);
     }
     if (impl->files.empty())
         return nullptr;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "helpviewer/text_decode.h"
 
+#include "helpviewer/ascii_case.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -52,15 +54,6 @@ std::size_t utf8SequenceLength(std::string_view bytes, std::size_t i)
             return 0;
     }
     return length;
-}
-
-std::string lower(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](char c) {
-        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return out;
 }
 
 bool isSpace(char c)
@@ -123,7 +116,7 @@ std::string declaredCharset(std::string_view html)
         return "utf-16be";
 
     // Browsers look at the first 1024 bytes; old help pages carry long comments up front.
-    const std::string head = lower(html.substr(0, 4096));
+    const std::string head = asciiLower(html.substr(0, 4096));
     for (std::size_t at = head.find("<meta"); at != std::string::npos;
          at = head.find("<meta", at + 5)) {
         const std::size_t close = head.find('>', at);
@@ -146,13 +139,13 @@ bool isKnownCharset(std::string_view charset)
         "iso-8859-1", "iso8859-1", "iso_8859-1",        "latin1",       "l1",     "us-ascii",
         "ascii",
     };
-    const std::string name = lower(charset);
+    const std::string name = asciiLower(charset);
     return std::find(known.begin(), known.end(), name) != known.end();
 }
 
 std::string decodeToUtf8(std::string_view bytes, std::string_view charset)
 {
-    const std::string name = lower(charset);
+    const std::string name = asciiLower(charset);
     bool utf8;
     if (name == "utf-8" || name == "utf8" || name == "unicode-1-1-utf-8")
         utf8 = true;

@@ -44,12 +44,15 @@ struct ParsedValue
  */
 ParsedValue parseValue(std::string_view text);
 
-/** The bands that show a value. */
+/** Bands to set: the digits and multiplier that show a value; tolerance and coefficient if given.
+ */
 struct BandSetting
 {
     std::array<Colour, 3> digits {}; // the third counts in 5 and 6 bands only
     Colour multiplier = Colour::Black;
     int bandCountMode = FourBands;
+    std::optional<Colour> tolerance; // left as it is when empty
+    std::optional<Colour> tempCo; // left as it is when empty
 
     friend bool operator==(const BandSetting &, const BandSetting &) = default;
 };

@@ -16,6 +16,7 @@
 # clean system; that needs the network and root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/xvfb.sh
 
 build=build/dev
 clean_cache=""
@@ -32,12 +33,28 @@ sudo=""
 export DEBIAN_FRONTEND=noninteractive
 app_id=org.example.tavrel
 work=$(mktemp -d)
+deb=""           # the package built
 root=""          # where the package is installed: "" for this machine, else a chroot
-xvfb_pid=""
+pkg_path=""      # the package as apt there sees it
+private=""       # the private directory the package installs the program into
+launcher=""      # the command started from the menu entry, and the program it runs
 app_pid=""
+window=""        # the program's main window and help window
+help_window=""
 
 step() { echo "== $*"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# wait_until <seconds> <command...>: runs the command every tenth of a second until it
+# succeeds; fails when the time is up first.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
 
 # Unmounts whatever is mounted inside a directory, deepest first; fails if anything stays.
 unmount_under() {
@@ -56,14 +73,15 @@ remove_root() {
 }
 
 cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    if [[ -n $app_pid ]]; then
+        $sudo kill "$app_pid" 2>/dev/null || true
+    fi
+    xvfb_stop
     if [[ -n $root ]]; then
         remove_root "$root" || true
     fi
     rm -rf "$work"
 }
-trap cleanup EXIT
 
 # Runs a command where the package lives.
 in_root() {
@@ -74,34 +92,39 @@ in_root() {
     fi
 }
 
-bash scripts/setup-deps.sh --test
+build_package() {
+    step "build and package ($build)"
+    [[ -f $build/CMakeCache.txt ]] || cmake --preset dev -B "$build" >/dev/null
+    cmake --build "$build" -j2
+    rm -f "$build"/tavrel_*.deb
+    (cd "$build" && cpack -G DEB >/dev/null)
+    deb=$(realpath "$build"/tavrel_*.deb)
+    echo "$deb"
+    dpkg-deb -f "$deb" Depends
+}
 
-step "build and package ($build)"
-if [[ ! -f $build/CMakeCache.txt ]]; then
-    cmake --preset dev -B "$build" >/dev/null
-fi
-cmake --build "$build" -j2
-rm -f "$build"/tavrel_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
-deb=$(realpath "$build"/tavrel_*.deb)
-echo "$deb"
-dpkg-deb -f "$deb" Depends
+lint_package() {
+    step "lintian: no error, no warning"
+    # (Without --show-overrides: with it, overridden tags fail the run too.)
+    lintian --fail-on error,warning "$deb" || fail "lintian"
+}
 
-step "lintian: no error, no warning"
-# (Without --show-overrides: with it, overridden tags fail the run too.)
-lintian --fail-on error,warning "$deb" || fail "lintian"
+validate_contents() {
+    step "validate the menu entry, the metainfo and the manual page in the package"
+    dpkg-deb -x "$deb" "$work/pkg"
+    desktop-file-validate "$work/pkg/usr/share/applications/$app_id.desktop"
+    appstreamcli validate --no-net "$work/pkg/usr/share/metainfo/$app_id.metainfo.xml"
+    local page
+    for page in "man1/tavrel.1.gz:tavrel - decode the colour bands" \
+        "de/man1/tavrel.1.gz:tavrel - die Farbringe"; do
+        MANWIDTH=80 man -l "$work/pkg/usr/share/man/${page%%:*}" >"$work/man.txt"
+        grep -q "${page#*:}" "$work/man.txt" || fail "manual page ${page%%:*} shows no name line"
+    done
+}
 
-step "validate the menu entry, the metainfo and the manual page in the package"
-dpkg-deb -x "$deb" "$work/pkg"
-desktop-file-validate "$work/pkg/usr/share/applications/$app_id.desktop"
-appstreamcli validate --no-net "$work/pkg/usr/share/metainfo/$app_id.metainfo.xml"
-for page in "man1/tavrel.1.gz:tavrel - decode the colour bands" \
-    "de/man1/tavrel.1.gz:tavrel - die Farbringe"; do
-    MANWIDTH=80 man -l "$work/pkg/usr/share/man/${page%%:*}" >"$work/man.txt"
-    grep -q "${page#*:}" "$work/man.txt" || fail "manual page ${page%%:*} shows no name line"
-done
-
-if [[ -n $clean_cache ]]; then
+# A copy of the minimal Debian 12 root kept in $clean_cache/base (made on first use), with
+# the host's /proc, /sys, /dev and X server socket.
+prepare_clean_root() {
     step "fresh Debian 12 root in $clean_cache"
     if [[ ! -x $clean_cache/base/usr/bin/apt-get ]]; then
         command -v debootstrap >/dev/null || $sudo apt-get install -y --no-install-recommends debootstrap
@@ -113,6 +136,7 @@ if [[ -n $clean_cache ]]; then
     remove_root "$root"
     $sudo mkdir -p "$root"
     $sudo cp -a "$clean_cache/base/." "$root"
+    local fs
     for fs in proc sys dev; do
         $sudo mount --bind "/$fs" "$root/$fs"
     done
@@ -123,97 +147,132 @@ if [[ -n $clean_cache ]]; then
     $sudo cp "$deb" "$root/tmp/"
     in_root apt-get update -qq
     pkg_path=/tmp/$(basename "$deb")
-else
+}
+
+# This machine, which must not have tavrel installed otherwise.
+prepare_host() {
     if dpkg-query -W -f='${Status}' tavrel 2>/dev/null | grep -q 'ok installed'; then
         fail "tavrel is already installed here; remove it first"
     fi
     pkg_path=$deb
-fi
+}
 
-step "install with apt"
-in_root apt-get install -y "$pkg_path" >"$work/apt-install.log" 2>&1 \
-    || { cat "$work/apt-install.log"; fail "apt-get install"; }
-tail -n 3 "$work/apt-install.log"
-in_root dpkg -L tavrel >"$work/files"
-in_root test -L /usr/bin/tavrel || fail "no command in /usr/bin"
-# The private directory: wherever the package put the viewer module (<libdir>/tavrel).
-private=$(dirname "$(grep '/tavrel-helpviewer\.so$' "$work/files")")
-echo "private directory $private"
-for f in tavrel tavrel-helpviewer.so tavrel_e.chm tavrel_g.chm; do
-    in_root test -f "$private/$f" || fail "$private/$f missing"
-done
+install_package() {
+    step "install with apt"
+    in_root apt-get install -y "$pkg_path" >"$work/apt-install.log" 2>&1 \
+        || { cat "$work/apt-install.log"; fail "apt-get install"; }
+    tail -n 3 "$work/apt-install.log"
+    in_root dpkg -L tavrel >"$work/files"
+    in_root test -L /usr/bin/tavrel || fail "no command in /usr/bin"
+    # The private directory: wherever the package put the viewer module (<libdir>/tavrel).
+    private=$(dirname "$(grep '/tavrel-helpviewer\.so$' "$work/files")")
+    echo "private directory $private"
+    local f
+    for f in tavrel tavrel-helpviewer.so tavrel_e.chm tavrel_g.chm; do
+        in_root test -f "$private/$f" || fail "$private/$f missing"
+    done
+}
 
-step "start it from the menu entry under Xvfb"
-# The Exec line without field codes (Tavrel takes no arguments).
-exec_line=$(sed -n 's/^Exec=//p' "${root:-}/usr/share/applications/$app_id.desktop" | head -n 1 \
-    | sed 's/ *%[fFuUdDnNickvm]//g')
-[[ -n $exec_line ]] || fail "no Exec line"
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/displayfd" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 30 display_number <"$work/displayfd" || fail "Xvfb did not start"
-export DISPLAY=:$display_number
-launch=(env -i DISPLAY="$DISPLAY" HOME=/root PATH=/usr/bin:/bin LANG=C.UTF-8 sh -c "exec $exec_line")
-[[ -z $root ]] || launch=(chroot "$root" "${launch[@]}")
-$sudo "${launch[@]}" >"$work/app.log" 2>&1 &
-launcher=$!
-
-window=""
-for _ in $(seq 300); do
+# The main window once it shows; fails when the program ends before.
+main_window_shown() {
     window=$(xdotool search --onlyvisible --name '^Tavrel$' 2>/dev/null | head -n 1 || true)
-    [[ -n $window ]] && break
+    [[ -n $window ]] && return 0
     kill -0 "$launcher" 2>/dev/null || { cat "$work/app.log"; fail "Tavrel ended at start"; }
-    sleep 0.1
-done
-[[ -n $window ]] || { cat "$work/app.log"; fail "no window titled Tavrel"; }
-app_pid=$(xdotool getwindowpid "$window")
-size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-exe=$($sudo readlink "/proc/$app_pid/exe")
-echo "window $window, $size, process $app_pid running $exe"
-[[ $size == 334x253 ]] || fail "window is $size, not 334x253"
-[[ $exe == *"$private/tavrel" ]] || fail "the command runs $exe"
-! $sudo grep -q tavrel-helpviewer "/proc/$app_pid/maps" || fail "help module loaded at start"
+    return 1
+}
 
-step "F1 opens help beside the executable, Esc closes it"
-xdotool windowfocus --sync "$window"
-xdotool key F1
-help_window=""
-for _ in $(seq 300); do
-    help_window=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true)
-    [[ -n $help_window ]] && break
-    sleep 0.1
-done
-[[ -n $help_window ]] || { cat "$work/app.log"; fail "F1 opened no help window"; }
-echo "help window $help_window: $(xdotool getwindowname "$help_window")"
-$sudo grep -q "$private/tavrel-helpviewer.so" "/proc/$app_pid/maps" || fail "help module not loaded"
-xdotool windowfocus --sync "$help_window"
-xdotool key Escape
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$help_window" || break
-    sleep 0.1
-done
-! xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$help_window" \
-    || fail "Esc left the help window open"
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
-app_pid=""
+# The program's visible windows other than the main one.
+other_windows() {
+    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" || true
+}
 
-step "uninstall"
-in_root apt-get purge -y tavrel >"$work/apt-purge.log" 2>&1 \
-    || { cat "$work/apt-purge.log"; fail "apt-get purge"; }
-if in_root dpkg-query -W -f='${Status}' tavrel 2>/dev/null | grep -q 'ok installed'; then
-    fail "still installed"
-fi
-left=0
-while read -r f; do
-    # Directories other packages share stay; files and our own directories must go.
-    [[ $f == "$private" || $f == /usr/share/doc/tavrel || ! -d ${root:-}$f ]] || continue
-    if [[ -e ${root:-}$f || -L ${root:-}$f ]]; then
-        echo "left behind: $f"
-        left=1
+help_window_shown() {
+    help_window=$(other_windows | head -n 1)
+    [[ -n $help_window ]]
+}
+
+help_window_gone() {
+    local shown
+    shown=$(other_windows)
+    ! grep -qx "$help_window" <<<"$shown"
+}
+
+start_program() {
+    step "start it from the menu entry under Xvfb"
+    # The Exec line without field codes (Tavrel takes no arguments).
+    local exec_line
+    exec_line=$(sed -n 's/^Exec=//p' "${root:-}/usr/share/applications/$app_id.desktop" \
+        | head -n 1 | sed 's/ *%[fFuUdDnNickvm]//g')
+    [[ -n $exec_line ]] || fail "no Exec line"
+    xvfb_start "$work/xvfb.log" || fail "Xvfb did not start"
+    local launch=(env -i DISPLAY="$DISPLAY" HOME=/root PATH=/usr/bin:/bin LANG=C.UTF-8
+        sh -c "exec $exec_line")
+    [[ -z $root ]] || launch=(chroot "$root" "${launch[@]}")
+    $sudo "${launch[@]}" >"$work/app.log" 2>&1 &
+    launcher=$!
+
+    wait_until 30 main_window_shown || { cat "$work/app.log"; fail "no window titled Tavrel"; }
+    app_pid=$(xdotool getwindowpid "$window")
+    local size exe
+    size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+    exe=$($sudo readlink "/proc/$app_pid/exe")
+    echo "window $window, $size, process $app_pid running $exe"
+    [[ $size == 334x253 ]] || fail "window is $size, not 334x253"
+    [[ $exe == *"$private/tavrel" ]] || fail "the command runs $exe"
+    ! $sudo grep -q tavrel-helpviewer "/proc/$app_pid/maps" || fail "help module loaded at start"
+}
+
+check_help() {
+    step "F1 opens help beside the executable, Esc closes it"
+    xdotool windowfocus --sync "$window"
+    xdotool key F1
+    wait_until 30 help_window_shown || { cat "$work/app.log"; fail "F1 opened no help window"; }
+    echo "help window $help_window: $(xdotool getwindowname "$help_window")"
+    $sudo grep -q "$private/tavrel-helpviewer.so" "/proc/$app_pid/maps" || fail "help module not loaded"
+    xdotool windowfocus --sync "$help_window"
+    xdotool key Escape
+    wait_until 10 help_window_gone || fail "Esc left the help window open"
+}
+
+stop_program() {
+    $sudo kill "$app_pid"
+    wait "$launcher" 2>/dev/null || true
+    app_pid=""
+    xvfb_stop
+}
+
+purge_package() {
+    step "uninstall"
+    in_root apt-get purge -y tavrel >"$work/apt-purge.log" 2>&1 \
+        || { cat "$work/apt-purge.log"; fail "apt-get purge"; }
+    if in_root dpkg-query -W -f='${Status}' tavrel 2>/dev/null | grep -q 'ok installed'; then
+        fail "still installed"
     fi
-done <"$work/files"
-((left == 0)) || fail "files left after purge"
+    local f left=0
+    while read -r f; do
+        # Directories other packages share stay; files and our own directories must go.
+        [[ $f == "$private" || $f == /usr/share/doc/tavrel || ! -d ${root:-}$f ]] || continue
+        if [[ -e ${root:-}$f || -L ${root:-}$f ]]; then
+            echo "left behind: $f"
+            left=1
+        fi
+    done <"$work/files"
+    ((left == 0)) || fail "files left after purge"
+}
 
+trap cleanup EXIT
+bash scripts/setup-deps.sh --test
+build_package
+lint_package
+validate_contents
+if [[ -n $clean_cache ]]; then
+    prepare_clean_root
+else
+    prepare_host
+fi
+install_package
+start_program
+check_help
+stop_program
+purge_package
 step "package check passed${root:+ (clean Debian 12 root)}"

@@ -33,7 +33,7 @@ if ((test_set)); then
         # unit and widget tests, benchmarks, the format check (of git's tracked files) and
         # the fuzzers
         googletest libgtest-dev libbenchmark-dev libx11-dev
-        git clang libclang-rt-14-dev clang-format
+        git clang clang-format
         # the real-window checks (X11, Wayland under weston, a screen reader's view over
         # AT-SPI), the locale table and memcheck
         xvfb xauth x11-utils x11-apps xdotool imagemagick python3 python3-xlib
@@ -45,23 +45,40 @@ if ((test_set)); then
     )
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-    [[ $status == "install ok installed" ]] || missing+=("$p")
-done
-
-if ((${#missing[@]})); then
+updated=0
+# install_missing <package...>: installs those not installed yet.
+install_missing() {
+    local p status missing=()
+    for p in "$@"; do
+        status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+        [[ $status == "install ok installed" ]] || missing+=("$p")
+    done
+    ((${#missing[@]})) || return 0
     echo "Installing: ${missing[*]}"
-    $sudo apt-get update
+    if ((!updated)); then
+        $sudo apt-get update
+        updated=1
+    fi
     $sudo env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+}
+
+install_missing "${packages[@]}"
 
 ((test_set)) || exit 0
 
-# Locales the locale tests start Tavrel in.
-wanted_locales=(en_US.UTF-8 de_DE.UTF-8 de_CH.UTF-8 de_AT.UTF-8 fr_FR.UTF-8 hi_IN.UTF-8)
+# The fuzzers' runtime belongs to the clang just installed: Debian names it by its version.
+install_missing "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+
+# Locales the locale tests start Tavrel in: those named in the rows of the locale table
+# marked for generating, the C locales aside.
+mapfile -t wanted_locales < <(awk '!/^#/ && NF && $6 == "yes" {
+    n = split($1, names, "+")
+    for (i = 1; i <= n; i++) {
+        sub(/^[A-Z_]+=/, "", names[i])
+        if (names[i] !~ /^C(\.|$)/) print names[i]
+    }
+}' "$(dirname "$0")/../tests/support/locales.txt" | sort -u)
 have=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | sed 's/utf-8/utf8/')
 gen=0
 for l in "${wanted_locales[@]}"; do

@@ -8,6 +8,7 @@
 #include "platform/executable.h"
 #include "platform/fonts.h"
 #include "platform/images.h"
+#include "ui/from_utf8.h"
 #include "ui/value_entry_field.h"
 
 #include <QClipboard>
@@ -106,11 +107,6 @@ constexpr bool everySwatchHasAHandler()
 static_assert(everySwatchHasAHandler(),
               "a swatch the colour tables offer has no handler in TAVREL_SWATCHES");
 
-QString fromUtf8(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 // What a control says to those who cannot tell its colour: as tooltip and to screen readers.
 void describe(QWidget *control, const std::string &text)
 {
@@ -130,6 +126,22 @@ Label::Design labelDesign(const QString &name, QRect geometry, Qt::Alignment ali
     d.background = background;
     d.font = std::move(font);
     return d;
+}
+
+Label *resultLabel(Panel *panel, const char *name, QRect geometry, Qt::Alignment alignment,
+                   QColor background, const QFont &font, Label::Size size, const QString &text = {})
+{
+    Label::Design d = labelDesign(QLatin1String(name), geometry, alignment, background, font, size);
+    d.text = text;
+    return new Label(panel, d);
+}
+
+// The window's own words, English or German by the one rule in TForm1::language().
+auto wordsIn(Language language)
+{
+    return [language](const char *english, const char *german) {
+        return QString::fromUtf8(language == Language::German ? german : english);
+    };
 }
 
 } // namespace
@@ -157,6 +169,17 @@ TForm1::TForm1()
 
 void TForm1::createControls()
 {
+    createDrawing();
+    createAnnotations();
+    createSelector();
+    createRows();
+    createResultPanel();
+    createHelpButton();
+    createCopyCommands();
+}
+
+void TForm1::createDrawing()
+{
     const QColor leadGrey = toQColor(LeadGrey);
     const QColor black = toQColor(info(Colour::Black).rgb);
     const QColor olive = toQColor(Olive);
@@ -174,7 +197,10 @@ void TForm1::createControls()
     for (Panel *b : { Panel_D1, Panel_D2, Panel_D3, Panel_D4, Panel_D5, Panel_D6 })
         connect(b, &Panel::pressed, b,
                 [b] { QToolTip::showText(b->mapToGlobal(b->rect().center()), b->toolTip(), b); });
+}
 
+void TForm1::createAnnotations()
+{
     const auto annotation = [this](const char *name, QRect geometry, Label::Size size,
                                    Qt::Alignment alignment) {
         return new Label(this,
@@ -186,14 +212,20 @@ void TForm1::createControls()
     Label_E4 = annotation("Label_E4", { 84, 120, 0, 0 }, Label::Size::Auto, Qt::AlignRight);
     Label_E5 = annotation("Label_E5", { 82, 140, 0, 0 }, Label::Size::Auto, Qt::AlignRight);
     Label_E6 = annotation("Label_E6", { 82, 160, 0, 0 }, Label::Size::Auto, Qt::AlignRight);
+}
 
+void TForm1::createSelector()
+{
     RadioGroup1 = new RadioGroup(
         this, QStringLiteral("RadioGroup1"), { 149, 8, 180, 37 },
         QStringLiteral(" III -------- IIII -------- IIIII ------- IIIIII  "), 4,
         { QStringLiteral("3"), QStringLiteral("4 "), QStringLiteral("5"), QStringLiteral("6 ") });
     RadioGroup1->setItemIndex(3);
     connect(RadioGroup1, &RadioGroup::clicked, this, [this] { RadioGroup1Click(RadioGroup1); });
+}
 
+void TForm1::createRows()
+{
     Panel_C1 = new Panel(this, QStringLiteral("Panel_C1"), { 149, 60, 120, 20 }, WindowColour);
     Panel_C2 = new Panel(this, QStringLiteral("Panel_C2"), { 149, 80, 120, 20 }, WindowColour);
     Panel_C3 = new Panel(this, QStringLiteral("Panel_C3"), { 149, 100, 120, 20 }, WindowColour);
@@ -201,68 +233,12 @@ void TForm1::createControls()
     Panel_C5 = new Panel(this, QStringLiteral("Panel_C5"), { 149, 140, 180, 20 }, WindowColour);
     Panel_C6 = new Panel(this, QStringLiteral("Panel_C6"), { 149, 160, 108, 20 }, WindowColour);
     createSwatches();
-
-    Panel3 = new Panel(this, QStringLiteral("Panel3"), { 149, 185, 180, 62 }, WindowColour,
-                       Panel::Bevel::RaisedOuterLoweredInner);
-    const QFont font13 = designFont(FontFace::Window, 13);
-    const QFont font16 = designFont(FontFace::Window, 16);
-    const auto result = [this](const char *name, QRect geometry, Qt::Alignment alignment,
-                               QColor background, const QFont &font, Label::Size size,
-                               const QString &text = {}) {
-        Label::Design d =
-            labelDesign(QLatin1String(name), geometry, alignment, background, font, size);
-        d.text = text;
-        return new Label(Panel3, d);
-    };
-    Label_R =
-        result("Label_R", { 44, 7, 60, 20 }, Qt::AlignHCenter, White, font16, Label::Size::Fixed);
-    Label_ME = result("Label_ME", { 108, 7, 13, 20 }, Qt::AlignRight, WindowColour, font16,
-                      Label::Size::Fixed);
-
-    // The ohm sign is "W" in the symbol face; where no such face answers, a real omega.
-    const QFont symbol = designFont(FontFace::Symbol, 19);
-    const bool symbolOmega = platform::drawsOmegaForW(symbol);
-    QFont ohmFont = symbol;
-    if (!symbolOmega) {
-        ohmFont = designFont(FontFace::Window, 19);
-        ohmFont.setStyleStrategy(QFont::PreferDefault);
-    }
-    Label_Ohm =
-        result("Label_Ohm", { 121, 4, 0, 0 }, Qt::AlignRight, WindowColour, ohmFont,
-               Label::Size::Auto, symbolOmega ? QStringLiteral("W") : QString(QChar(0x03A9)));
-    Label_Ohm->raise();
-    // Whatever letter draws it, a screen reader reads the sign itself.
-    Label_Ohm->setAccessibleName(QString(QChar(0x03A9)));
-
-    Label_T =
-        result("Label_T", { 8, 39, 43, 16 }, Qt::AlignHCenter, White, font13, Label::Size::Fixed);
-    Label3 = result("Label3", { 54, 39, 0, 0 }, Qt::AlignRight, WindowColour, font13,
-                    Label::Size::Auto, QStringLiteral(" %"));
-    Label_TC =
-        result("Label_TC", { 85, 39, 43, 16 }, Qt::AlignHCenter, White, font13, Label::Size::Fixed);
-    Label4 = result("Label4", { 129, 39, 0, 0 }, Qt::AlignRight, WindowColour, font13,
-                    Label::Size::Auto, QStringLiteral(" ppm/K"));
-
-    SpeedButton1 = new SpeedButton(this, QStringLiteral("SpeedButton1"), { 43, 208, 25, 25 },
-                                   QStringLiteral(":/tavrel/help_glyph.xpm"), olive);
-    connect(SpeedButton1, &SpeedButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
-
-    // Ctrl+C anywhere in the window; a control that copies for itself (a text field) keeps it.
-    auto *copy = new QShortcut(QKeySequence::Copy, this);
-    copy->setContext(Qt::WindowShortcut);
-    connect(copy, &QShortcut::activated, this, &TForm1::copyReading);
-    connect(this, &Form::systemCommand, this, [this](unsigned id) {
-        if (id == MenuCopy)
-            copyReading();
-    });
 }
 
 // One swatch for every colour a row offers, named after row and colour, bound to the
 // handler of the same name.
 void TForm1::createSwatches()
 {
-    const std::array<Panel *, RowCount> rows { Panel_C1, Panel_C2, Panel_C3,
-                                               Panel_C4, Panel_C5, Panel_C6 };
     for (int r = 1; r <= RowCount; ++r) {
         const Row row = Row(r);
         for (const ColourInfo &colour : Palette) {
@@ -283,7 +259,7 @@ void TForm1::createSwatches()
                 d.text = QLatin1Char(' ') + fromUtf8(colourName(colour.colour, Language::German)) +
                     QLatin1Char(' ');
             }
-            auto *label = new Label(rows[size_t(r - 1)], d);
+            auto *label = new Label(rowPanel(row), d);
             m_swatches[size_t(r - 1)][size_t(colour.colour)] = label;
 
             const SwatchHandler handler = namedHandler(row, colour)->handler;
@@ -291,6 +267,65 @@ void TForm1::createSwatches()
                     [this, handler, label] { (this->*handler)(label); });
         }
     }
+}
+
+void TForm1::createResultPanel()
+{
+    Panel3 = new Panel(this, QStringLiteral("Panel3"), { 149, 185, 180, 62 }, WindowColour,
+                       Panel::Bevel::RaisedOuterLoweredInner);
+    const QFont font13 = designFont(FontFace::Window, 13);
+    const QFont font16 = designFont(FontFace::Window, 16);
+    Label_R = resultLabel(Panel3, "Label_R", { 44, 7, 60, 20 }, Qt::AlignHCenter, White, font16,
+                          Label::Size::Fixed);
+    Label_ME = resultLabel(Panel3, "Label_ME", { 108, 7, 13, 20 }, Qt::AlignRight, WindowColour,
+                           font16, Label::Size::Fixed);
+    createOhmSign();
+    Label_T = resultLabel(Panel3, "Label_T", { 8, 39, 43, 16 }, Qt::AlignHCenter, White, font13,
+                          Label::Size::Fixed);
+    Label3 = resultLabel(Panel3, "Label3", { 54, 39, 0, 0 }, Qt::AlignRight, WindowColour, font13,
+                         Label::Size::Auto, QStringLiteral(" %"));
+    Label_TC = resultLabel(Panel3, "Label_TC", { 85, 39, 43, 16 }, Qt::AlignHCenter, White, font13,
+                           Label::Size::Fixed);
+    Label4 = resultLabel(Panel3, "Label4", { 129, 39, 0, 0 }, Qt::AlignRight, WindowColour, font13,
+                         Label::Size::Auto, QStringLiteral(" ppm/K"));
+}
+
+// The ohm sign is "W" in the symbol face; where no such face answers, a real omega.
+void TForm1::createOhmSign()
+{
+    const QFont symbol = designFont(FontFace::Symbol, 19);
+    const bool symbolOmega = platform::drawsOmegaForW(symbol);
+    QFont ohmFont = symbol;
+    if (!symbolOmega) {
+        ohmFont = designFont(FontFace::Window, 19);
+        ohmFont.setStyleStrategy(QFont::PreferDefault);
+    }
+    Label_Ohm =
+        resultLabel(Panel3, "Label_Ohm", { 121, 4, 0, 0 }, Qt::AlignRight, WindowColour, ohmFont,
+                    Label::Size::Auto, symbolOmega ? QStringLiteral("W") : QString(QChar(0x03A9)));
+    Label_Ohm->raise();
+    // Whatever letter draws it, a screen reader reads the sign itself.
+    Label_Ohm->setAccessibleName(QString(QChar(0x03A9)));
+}
+
+void TForm1::createHelpButton()
+{
+    SpeedButton1 = new SpeedButton(this, QStringLiteral("SpeedButton1"), { 43, 208, 25, 25 },
+                                   QStringLiteral(":/tavrel/help_glyph.xpm"), toQColor(Olive));
+    connect(SpeedButton1, &SpeedButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
+}
+
+// Ctrl+C anywhere in the window and "Copy" in the window menu; FormCreate adds the entry in
+// the user's language. A control that copies for itself (a text field) keeps Ctrl+C.
+void TForm1::createCopyCommands()
+{
+    auto *copy = new QShortcut(QKeySequence::Copy, this);
+    copy->setContext(Qt::WindowShortcut);
+    connect(copy, &QShortcut::activated, this, &TForm1::copyReading);
+    connect(this, &Form::systemCommand, this, [this](unsigned id) {
+        if (id == MenuCopy)
+            copyReading();
+    });
 }
 
 Label *TForm1::swatch(Row row, Colour colour) const
@@ -304,6 +339,47 @@ Panel *TForm1::band(Row row) const
     const std::array<Panel *, RowCount> bands { Panel_D1, Panel_D2, Panel_D3,
                                                 Panel_D4, Panel_D5, Panel_D6 };
     return bands[size_t(row) - 1];
+}
+
+Panel *TForm1::rowPanel(Row row) const
+{
+    const std::array<Panel *, RowCount> rows { Panel_C1, Panel_C2, Panel_C3,
+                                               Panel_C4, Panel_C5, Panel_C6 };
+    return rows[size_t(row) - 1];
+}
+
+BandCountMode TForm1::bandCountMode() const
+{
+    return BandCountMode(RadioGroup1->itemIndex());
+}
+
+bool TForm1::inDrawingOrResult(const QWidget *widget) const
+{
+    for (const QWidget *area :
+         std::initializer_list<const QWidget *> { Panel5, Panel1, Panel2, Panel3 }) {
+        if (widget == area || area->isAncestorOf(widget))
+            return true;
+    }
+    return false;
+}
+
+void TForm1::setBands(const BandSetting &setting)
+{
+    if (setting.bandCountMode != RadioGroup1->itemIndex()) {
+        RadioGroup1->setItemIndex(setting.bandCountMode);
+        RadioGroup1Click(RadioGroup1);
+    }
+    const auto press = [this](Row row, std::optional<Colour> colour) {
+        Label *s = colour ? swatch(row, *colour) : nullptr;
+        if (s && rowPanel(row)->isVisibleTo(this))
+            s->press();
+    };
+    press(Row::Digit1, setting.digits[0]);
+    press(Row::Digit2, setting.digits[1]);
+    press(Row::Digit3, setting.digits[2]);
+    press(Row::Multiplier, setting.multiplier);
+    press(Row::Tolerance, setting.tolerance);
+    press(Row::TempCo, setting.tempCo);
 }
 
 void TForm1::selectSwatch(Row row, Colour colour, QObject *Sender)
@@ -463,27 +539,42 @@ void TForm1::FormCreate(QObject *)
 {
     SaveSlotPositions();
     Label_Ohm->move(m_slots.LeftME, Label_Ohm->y());
+    extendWindowMenu();
 
+    RadioGroup1->setItemIndex(FourBands);
+    RadioGroup1Click(this);
+
+    chooseLanguage();
+    installHelp();
+    describeControls();
+    appendCopyEntry();
+
+    new ValueEntryField(this, language());
+}
+
+void TForm1::extendWindowMenu()
+{
     platform::appendMenu(systemMenu(), platform::MF_SEPARATOR, MenuSeparator);
     platform::appendMenu(systemMenu(), platform::MF_STRING, MenuAttribution,
                          QStringLiteral("Free software (GPL), 2026 the Tavrel developers"));
     platform::appendMenu(systemMenu(), platform::MF_STRING, MenuWebAddress,
                          QStringLiteral("https://tavrel.example.org"));
+}
 
-    RadioGroup1->setItemIndex(FourBands);
-    RadioGroup1Click(this);
-
+void TForm1::chooseLanguage()
+{
     LangCode = QStringLiteral("%1")
                    .arg(userLangId(platform::environmentVariable), 4, 16, QLatin1Char('0'))
                    .toUpper()
                    .right(2);
-    // The window's own words, English or German by the one rule in language().
-    const auto text = [lang = language()](const char *english, const char *german) {
-        return QString::fromUtf8(lang == Language::German ? german : english);
-    };
     const QString silver = fromUtf8(colourName(Colour::Silver, language()));
     swatch(Row::Multiplier, Colour::Silver)->setText(silver);
     swatch(Row::Tolerance, Colour::Silver)->setText(silver);
+}
+
+void TForm1::installHelp()
+{
+    const auto text = wordsIn(language());
     HelpNotFoundText = text("Help file not found!", "Hilfedatei nicht gefunden!");
     // The button shows only a glyph; screen readers need a word for it.
     SpeedButton1->setAccessibleName(text("Help", "Hilfe"));
@@ -495,8 +586,11 @@ void TForm1::FormCreate(QObject *)
     app->setOnHelp([this](uint16_t command, intptr_t context, bool &callHelp) {
         return HH(command, context, callHelp);
     });
+}
 
-    // A colour is all a swatch or band shows: name it, in the language just chosen.
+// A colour is all a swatch or band shows: name it, in the language just chosen.
+void TForm1::describeControls()
+{
     for (int r = 1; r <= RowCount; ++r) {
         for (const ColourInfo &c : Palette) {
             if (Label *s = swatch(Row(r), c.colour))
@@ -506,13 +600,17 @@ void TForm1::FormCreate(QObject *)
         }
         describeBand(Row(r));
     }
+    const auto text = wordsIn(language());
     Panel3->setAccessibleName(text("Result", "Ergebnis"));
     describeReading();
+}
+
+void TForm1::appendCopyEntry()
+{
+    const auto text = wordsIn(language());
     systemMenu()->addSeparator();
     platform::appendMenu(systemMenu(), platform::MF_STRING, MenuCopy,
                          text("&Copy\tCtrl+C", "&Kopieren\tStrg+C"));
-
-    new ValueEntryField(this, language());
 }
 
 void TForm1::FormClose(QObject *)

@@ -10,6 +10,7 @@
 #include "model/band_names.h"
 #include "model/colour_table.h"
 #include "model/evaluate.h"
+#include "model/value_entry.h"
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/locale_info.h"
@@ -59,6 +60,70 @@ class TForm1 : public platform::Form
 public:
     TForm1();
 
+    /** The swatch of a colour in a row, or nullptr where the row does not offer it. */
+    Label *swatch(Row row, Colour colour) const;
+    /** The band panel a row paints. */
+    Panel *band(Row row) const;
+    /** The band count shown: the band-count selector's item index. */
+    BandCountMode bandCountMode() const;
+    /** The panel that shows the result. */
+    Panel *resultPanel() const { return Panel3; }
+    /** Whether a widget is part of the resistor drawing or the result panel. */
+    bool inDrawingOrResult(const QWidget *widget) const;
+
+    /**
+     * Sets the bands as the user's clicks would: the band count through RadioGroup1Click
+     * where it differs, then each swatch through its own handler. Only rows the band count
+     * shows are pressed, as only those can be clicked; an empty tolerance or coefficient
+     * leaves its band as it is.
+     */
+    void setBands(const BandSetting &setting);
+
+    const BandState &bandState() const { return m_bandState; }
+    const SlotPositions &slotPositions() const { return m_slots; }
+    QString langCode() const { return LangCode; }
+    QString helpNotFoundText() const { return HelpNotFoundText; }
+    /** The lines that explain the current reading: the result panel's tooltip and description. */
+    QString readingDetails() const { return m_readingDetails; }
+
+    /** Puts the reading's lines on the clipboard (Ctrl+C, "Copy" in the window menu). */
+    void copyReading();
+
+    void FormCreate(QObject *Sender);
+    void FormClose(QObject *Sender);
+    void RadioGroup1Click(QObject *Sender);
+    void SpeedButton1Click(QObject *Sender);
+    void Ergebnis(QObject *Sender);
+    bool HH(uint16_t Command, intptr_t Data, bool &CallHelp);
+
+#define TAVREL_DECLARE_SWATCH_HANDLER(row, suffix)                                                 \
+    void Label##row##_##suffix##Click(QObject *Sender);
+    TAVREL_SWATCHES(TAVREL_DECLARE_SWATCH_HANDLER)
+#undef TAVREL_DECLARE_SWATCH_HANDLER
+
+private:
+    void createControls();
+    void createDrawing();
+    void createAnnotations();
+    void createSelector();
+    void createRows();
+    void createSwatches();
+    Panel *rowPanel(Row row) const;
+    void createResultPanel();
+    void createOhmSign();
+    void createHelpButton();
+    void createCopyCommands();
+    void extendWindowMenu();
+    void chooseLanguage();
+    void installHelp();
+    void describeControls();
+    void appendCopyEntry();
+    void SaveSlotPositions();
+    void selectSwatch(Row row, Colour colour, QObject *Sender);
+    Language language() const;
+    void describeBand(Row row);
+    void describeReading();
+
     // Resistor drawing
     Panel *Panel5;
     Panel *Panel1;
@@ -94,42 +159,6 @@ public:
     Label *Label_TC;
     Label *Label4;
     SpeedButton *SpeedButton1;
-
-    /** The swatch of a colour in a row, or nullptr where the row does not offer it. */
-    Label *swatch(Row row, Colour colour) const;
-    /** The band panel a row paints. */
-    Panel *band(Row row) const;
-
-    const BandState &bandState() const { return m_bandState; }
-    const SlotPositions &slotPositions() const { return m_slots; }
-    QString langCode() const { return LangCode; }
-    QString helpNotFoundText() const { return HelpNotFoundText; }
-    /** The lines that explain the current reading: the result panel's tooltip and description. */
-    QString readingDetails() const { return m_readingDetails; }
-
-    /** Puts the reading's lines on the clipboard (Ctrl+C, "Copy" in the window menu). */
-    void copyReading();
-
-    void FormCreate(QObject *Sender);
-    void FormClose(QObject *Sender);
-    void RadioGroup1Click(QObject *Sender);
-    void SpeedButton1Click(QObject *Sender);
-    void Ergebnis(QObject *Sender);
-    bool HH(uint16_t Command, intptr_t Data, bool &CallHelp);
-
-#define TAVREL_DECLARE_SWATCH_HANDLER(row, suffix)                                                 \
-    void Label##row##_##suffix##Click(QObject *Sender);
-    TAVREL_SWATCHES(TAVREL_DECLARE_SWATCH_HANDLER)
-#undef TAVREL_DECLARE_SWATCH_HANDLER
-
-private:
-    void createControls();
-    void createSwatches();
-    void SaveSlotPositions();
-    void selectSwatch(Row row, Colour colour, QObject *Sender);
-    Language language() const;
-    void describeBand(Row row);
-    void describeReading();
 
     std::array<std::array<Label *, ColourCount>, RowCount> m_swatches {};
     BandState m_bandState;

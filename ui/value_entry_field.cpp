@@ -4,6 +4,7 @@
 #include "model/value_step.h"
 #include "platform/fonts.h"
 #include "ui/Tavrel_Unit1.h"
+#include "ui/from_utf8.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -38,15 +39,10 @@ int stepDirection(const QKeyEvent *event)
     return 0;
 }
 
-QString fromUtf8(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 } // namespace
 
 ValueEntryField::ValueEntryField(TForm1 *form, Language language)
-    : QObject(form), m_form(form), m_language(language), m_edit(new QLineEdit(form->Panel3)),
+    : QObject(form), m_form(form), m_language(language), m_edit(new QLineEdit(form->resultPanel())),
       m_message(new QLabel(m_edit, Qt::ToolTip))
 {
     setObjectName(QStringLiteral("ValueEntry"));
@@ -77,14 +73,14 @@ void ValueEntryField::open(const QString &typed)
 void ValueEntryField::apply()
 {
     const QByteArray text = m_edit->text().toUtf8();
-    const EntryResult result = readEntry(std::string_view(text.constData(), size_t(text.size())),
-                                         m_form->RadioGroup1->itemIndex());
+    const EntryResult result =
+        readEntry(std::string_view(text.constData(), size_t(text.size())), m_form->bandCountMode());
     if (result.error) {
         showMessage(*result.error);
         return;
     }
     close();
-    set(result.setting);
+    m_form->setBands(result.setting);
 }
 
 void ValueEntryField::close()
@@ -105,23 +101,8 @@ void ValueEntryField::step(int direction)
 {
     close();
     if (const std::optional<BandSetting> s =
-            stepValue(m_form->bandState(), m_form->RadioGroup1->itemIndex(), direction))
-        set(*s);
-}
-
-// Exactly what the user's clicks do: the band-count selector's handler, then each swatch's.
-void ValueEntryField::set(const BandSetting &setting)
-{
-    if (setting.bandCountMode != m_form->RadioGroup1->itemIndex()) {
-        m_form->RadioGroup1->setItemIndex(setting.bandCountMode);
-        m_form->RadioGroup1Click(m_form->RadioGroup1);
-    }
-    const auto click = [this](Row row, Colour colour) { m_form->swatch(row, colour)->press(); };
-    click(Row::Digit1, setting.digits[0]);
-    click(Row::Digit2, setting.digits[1]);
-    if (setting.bandCountMode >= FiveBands)
-        click(Row::Digit3, setting.digits[2]);
-    click(Row::Multiplier, setting.multiplier);
+            stepValue(m_form->bandState(), m_form->bandCountMode(), direction))
+        m_form->setBands(*s);
 }
 
 void ValueEntryField::showMessage(EntryError error)
@@ -132,17 +113,6 @@ void ValueEntryField::showMessage(EntryError error)
     m_message->adjustSize();
     m_message->move(m_edit->mapToGlobal(QPoint(0, m_edit->height())));
     m_message->show();
-}
-
-bool ValueEntryField::overSteppingArea(const QWidget *widget) const
-{
-    for (const QWidget *area :
-         { static_cast<QWidget *>(m_form->Panel5), static_cast<QWidget *>(m_form->Panel1),
-           static_cast<QWidget *>(m_form->Panel2), static_cast<QWidget *>(m_form->Panel3) }) {
-        if (widget == area || area->isAncestorOf(widget))
-            return true;
-    }
-    return false;
 }
 
 bool ValueEntryField::keyPressed(QWidget *target, const QKeyEvent *event)
@@ -193,7 +163,7 @@ bool ValueEntryField::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     case QEvent::Wheel: {
-        if (!overSteppingArea(target))
+        if (!m_form->inDrawingOrResult(target))
             return false;
         // One step per notch; touchpads send a notch in parts.
         m_wheelAngle += static_cast<QWheelEvent *>(event)->angleDelta().y();

@@ -43,8 +43,6 @@ protected:
 
 private:
     bool keyPressed(QWidget *target, const QKeyEvent *event);
-    bool overSteppingArea(const QWidget *widget) const;
-    void set(const BandSetting &setting);
     void showMessage(EntryError error);
 
     TForm1 *m_form;

@@ -80,7 +80,7 @@ int main(int argc, char **argv)
 
     QTimer::singleShot(10000, &qapp, [] {}); // wakes the wait below at the latest
     const Clock::time_point t0 = Clock::now();
-    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(form->findChild<QWidget *>(QStringLiteral("SpeedButton1")), Qt::LeftButton);
     const Clock::time_point handlerDone = Clock::now();
     while (!qapp.helpShown && !failed && Clock::now() - t0 < std::chrono::seconds(10))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

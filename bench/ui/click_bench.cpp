@@ -41,13 +41,14 @@ void prepare()
 void BM_SwatchClick(benchmark::State &state)
 {
     prepare();
+    const auto *value = g_form->findChild<platform::Label *>(QStringLiteral("Label_R"));
     bool gold = false;
     for (auto _ : state) {
         gold = !gold;
         clickSwatch(Row::Multiplier, gold ? Colour::Gold : Colour::Orange);
-        benchmark::DoNotOptimize(g_form->Label_R->text().constData());
+        benchmark::DoNotOptimize(value->text().constData());
     }
-    if (g_form->Label_R->text() != (gold ? QLatin1String("4.7") : QLatin1String("47")))
+    if (value->text() != (gold ? QLatin1String("4.7") : QLatin1String("47")))
         state.SkipWithError("the click did not reach the labels");
     QApplication::processEvents();
 }

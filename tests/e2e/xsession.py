@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plumbing shared by the real-window checks.
 
-Each check starts its own Xvfb (a free display chosen by the server itself, 96 DPI),
+Each check starts its own Xvfb (scripts/xvfb.sh: a free display, 96 DPI),
 starts the real program in it with the environment a user would have, drives it from
 outside with xdotool, probes screenshots taken with ImageMagick's import, and closes the
 window as a window manager's close button would: bare Xvfb runs no window manager, so
@@ -10,7 +10,6 @@ the WM_DELETE_WINDOW message is sent to the window directly (python3-xlib).
 
 import os
 import re
-import select
 import shlex
 import shutil
 import subprocess
@@ -56,6 +55,9 @@ BAND_TOPS = {
     5: [15, 35, 55, 75, 95, None],
     6: [15, 35, 55, 75, 95, 115],
 }
+
+LAUNCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                        "xvfb.sh")
 
 # Generous: waits end as soon as their condition holds, and sanitizer builds are slow.
 TIMEOUT = float(os.environ.get("TAVREL_E2E_TIMEOUT", "60"))
@@ -144,32 +146,21 @@ class ServerProcess:
 
 
 class XServer(ServerProcess):
-    """A private Xvfb; the server picks a free display and tells it on a pipe."""
+    """A private Xvfb from scripts/xvfb.sh, which owns how one is started, waited for and
+    stopped: the launcher prints the display once the server takes connections and stops
+    the server when it is terminated itself."""
 
     def __init__(self, workdir):
         self.workdir = workdir
         self.log_path = os.path.join(workdir, "xvfb.log")
-        read_end, write_end = os.pipe()
-        with open(self.log_path, "wb") as logf:
-            self.proc = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                 "-dpi", "96", "-nolisten", "tcp", "-noreset"],
-                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=logf, stderr=logf)
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + TIMEOUT
-        while not number.endswith(b"\n"):
-            left = deadline - time.monotonic()
-            if left <= 0 or not select.select([read_end], [], [], left)[0]:
-                self.stop()
-                raise CheckFailed("Xvfb did not start: " + self.server_log())
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                self.stop()
-                raise CheckFailed("Xvfb ended at start: " + self.server_log())
-            number += chunk
-        os.close(read_end)
-        self.display = ":" + number.decode().strip()
+        self.proc = subprocess.Popen(["bash", LAUNCHER, self.log_path], stdin=subprocess.DEVNULL,
+                                     stdout=subprocess.PIPE, text=True)
+        line = self.proc.stdout.readline().strip()
+        self.proc.stdout.close()
+        if not line:
+            self.stop()
+            raise CheckFailed("Xvfb did not start: " + self.server_log())
+        self.display = line
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("QT_QPA_PLATFORM", None)

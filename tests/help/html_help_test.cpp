@@ -245,7 +245,7 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
 
-        QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(test::control<SpeedButton>(form, "SpeedButton1"), Qt::LeftButton);
         QTest::keyClick(form, Qt::Key_F1);
 
         QCOMPARE(int(fake.calls.size()), 2);
@@ -264,7 +264,7 @@ private slots:
             });
             TForm1 *form = w.form;
             form->show();
-            QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+            QTest::mouseClick(test::control<SpeedButton>(form, "SpeedButton1"), Qt::LeftButton);
             QTimer::singleShot(0, form, &QWidget::close);
             QCOMPARE(w.app.run(), 0);
         }

@@ -25,7 +25,7 @@ using enum EntryError;
 
 constexpr BandSetting bands(int mode, Colour d1, Colour d2, Colour d3, Colour multiplier)
 {
-    return { { d1, d2, d3 }, multiplier, mode };
+    return { { d1, d2, d3 }, multiplier, mode, {}, {} };
 }
 
 // Two digits: the third stays black.

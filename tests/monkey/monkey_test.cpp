@@ -5,11 +5,11 @@
 // hidden swatch sits reaches the background, or the visible swatch that has moved into
 // that place, never the hidden one. The test keeps its own reference: a BandState, the
 // band-count mode, the band colours and the layout of every band, annotation and row,
-// updated from its own reading of the colour tables and of the band-count table (the
-// tests' hand-written copy, tests/support/band_count.h). After
-// every event the window must match it: band colours, visibility and positions, every
-// label text (from EvaluateResult on the reference state) and the ohm sign's place.
-// Every few events a rendered image of the window is probed as well.
+// updated from its own reading of which swatch a click reaches and of the band-count table
+// (the tests' hand-written copy, tests/support/band_count.h); what the swatch means is
+// stored by the model's one rule, applySwatch. After every event the window must match it: band
+// colours, visibility and positions, every label text (from EvaluateResult on the reference state)
+// and the ohm sign's place. Every few events a rendered image of the window is probed as well.
 //
 // TAVREL_MONKEY_SEED and TAVREL_MONKEY_EVENTS replace the fixed-seed rows with one run.
 
@@ -98,28 +98,8 @@ struct Reference
 
     void select(Swatch s)
     {
-        const ColourInfo &i = info(s.colour);
-        bandColour[size_t(s.row) - 1] = i.rgb;
-        switch (s.row) {
-        case Row::Digit1:
-            state.Digit1 = i.digit;
-            break;
-        case Row::Digit2:
-            state.Digit2 = i.digit;
-            break;
-        case Row::Digit3:
-            state.Digit3 = i.digit;
-            break;
-        case Row::Multiplier:
-            state.Multiplier = i.multiplier;
-            break;
-        case Row::Tolerance:
-            state.ToleranceText = std::string(i.toleranceText);
-            break;
-        case Row::TempCo:
-            state.TempCoText = std::string(i.tempCoText);
-            break;
-        }
+        bandColour[size_t(s.row) - 1] = info(s.colour).rgb;
+        applySwatch(state, s.row, s.colour);
     }
 
     QRect rowRect(Row r) const
@@ -221,8 +201,8 @@ QStringList differences(const TForm1 &f, const Reference &ref)
             out.append(what);
     };
 
-    expect(f.RadioGroup1->itemIndex() == ref.mode,
-           QStringLiteral("mode %1, expected %2").arg(f.RadioGroup1->itemIndex()).arg(ref.mode));
+    expect(f.bandCountMode() == ref.mode,
+           QStringLiteral("mode %1, expected %2").arg(int(f.bandCountMode())).arg(ref.mode));
 
     const BandState &s = f.bandState();
     expect(s.Digit1 == ref.state.Digit1 && s.Digit2 == ref.state.Digit2 &&
@@ -230,10 +210,6 @@ QStringList differences(const TForm1 &f, const Reference &ref)
                s.ToleranceText == ref.state.ToleranceText && s.TempCoText == ref.state.TempCoText,
            QStringLiteral("band state differs"));
 
-    const std::array<Label *, RowCount> annotations { f.Label_E1, f.Label_E2, f.Label_E3,
-                                                      f.Label_E4, f.Label_E5, f.Label_E6 };
-    const std::array<Panel *, RowCount> rowPanels { f.Panel_C1, f.Panel_C2, f.Panel_C3,
-                                                    f.Panel_C4, f.Panel_C5, f.Panel_C6 };
     for (size_t i = 0; i < RowCount; ++i) {
         const QString n = QString::number(i + 1);
         const Panel *band = f.band(Row(i + 1));
@@ -249,7 +225,7 @@ QStringList differences(const TForm1 &f, const Reference &ref)
                    .arg(band->y())
                    .arg(ref.bands.top[i]));
 
-        const Panel *row = rowPanels[i];
+        const Panel *row = test::rowPanel(&f, Row(i + 1));
         expect(row->isHidden() == !ref.rows.shown[i],
                QStringLiteral("row %1 %2").arg(n, row->isHidden() ? "hidden" : "shown"));
         expect(row->geometry() == ref.rowRect(Row(i + 1)),
@@ -258,7 +234,7 @@ QStringList differences(const TForm1 &f, const Reference &ref)
                    .arg(row->y())
                    .arg(ref.rows.top[i]));
 
-        const Label *a = annotations[i];
+        const Label *a = test::annotation(&f, Row(i + 1));
         expect(a->isHidden() == !ref.annotations.shown[i],
                QStringLiteral("annotation %1 %2").arg(n, a->isHidden() ? "hidden" : "shown"));
         if (i < 3) {
@@ -275,29 +251,33 @@ QStringList differences(const TForm1 &f, const Reference &ref)
         }
     }
 
+    const auto labelNamed = [&f](const char *name) { return test::control<Label>(&f, name); };
     const ResultTexts r = EvaluateResult(ref.state, ref.mode, ".", ",");
     const std::array<std::pair<const Label *, const std::string *>, 10> texts { {
-        { f.Label_E1, &r.Annotation1 },
-        { f.Label_E2, &r.Annotation2 },
-        { f.Label_E3, &r.Annotation3 },
-        { f.Label_E4, &r.Annotation4 },
-        { f.Label_E5, &r.Annotation5 },
-        { f.Label_E6, &r.Annotation6 },
-        { f.Label_R, &r.ValueText },
-        { f.Label_ME, &r.PrefixText },
-        { f.Label_T, &r.ToleranceShown },
-        { f.Label_TC, &r.TempCoShown },
+        { labelNamed("Label_E1"), &r.Annotation1 },
+        { labelNamed("Label_E2"), &r.Annotation2 },
+        { labelNamed("Label_E3"), &r.Annotation3 },
+        { labelNamed("Label_E4"), &r.Annotation4 },
+        { labelNamed("Label_E5"), &r.Annotation5 },
+        { labelNamed("Label_E6"), &r.Annotation6 },
+        { labelNamed("Label_R"), &r.ValueText },
+        { labelNamed("Label_ME"), &r.PrefixText },
+        { labelNamed("Label_T"), &r.ToleranceShown },
+        { labelNamed("Label_TC"), &r.TempCoShown },
     } };
     for (const auto &[label, want] : texts) {
         expect(label->text() == fromUtf8(*want),
                QStringLiteral("%1 reads '%2', expected '%3'")
                    .arg(label->objectName(), label->text(), fromUtf8(*want)));
     }
-    expect(f.Label_ME->x() == test::LeftME, QStringLiteral("prefix at %1").arg(f.Label_ME->x()));
+    const Label *prefix = labelNamed("Label_ME");
+    const Label *ohm = labelNamed("Label_Ohm");
+    expect(prefix->x() == test::LeftME, QStringLiteral("prefix at %1").arg(prefix->x()));
     const int ohmLeft = r.PrefixShown ? test::LeftOhm : test::LeftME;
-    expect(f.Label_Ohm->x() == ohmLeft,
-           QStringLiteral("ohm sign at %1, expected %2").arg(f.Label_Ohm->x()).arg(ohmLeft));
-    expect(f.Label3->text() == QLatin1String(" %") && f.Label4->text() == QLatin1String(" ppm/K"),
+    expect(ohm->x() == ohmLeft,
+           QStringLiteral("ohm sign at %1, expected %2").arg(ohm->x()).arg(ohmLeft));
+    expect(labelNamed("Label3")->text() == QLatin1String(" %") &&
+               labelNamed("Label4")->text() == QLatin1String(" ppm/K"),
            QStringLiteral("a fixed label changed"));
     expect(f.swatch(Row::Multiplier, Colour::Silver)->text() == QLatin1String("silver") &&
                f.swatch(Row::Tolerance, Colour::Silver)->text() == QLatin1String("silver"),
@@ -366,9 +346,10 @@ public:
     Monkey(TForm1 &form, uint64_t seed)
         : m_form(form), m_window(form.windowHandle()), m_random(seed)
     {
-        const QRect radioGroup = form.RadioGroup1->geometry();
-        for (int i = 0; i < form.RadioGroup1->count(); ++i) {
-            QRadioButton *b = form.RadioGroup1->button(i);
+        const RadioGroup *group = test::control<RadioGroup>(&form, "RadioGroup1");
+        const QRect radioGroup = group->geometry();
+        for (int i = 0; i < group->count(); ++i) {
+            QRadioButton *b = group->button(i);
             QStyleOptionButton opt;
             opt.initFrom(b);
             opt.text = b->text();
@@ -377,10 +358,12 @@ public:
             m_radioRects.push_back(click.translated(b->pos() + radioGroup.topLeft()) &
                                    b->geometry().translated(radioGroup.topLeft()));
         }
-        m_noBackground = { radioGroup, form.SpeedButton1->geometry() };
-        m_labels = { form.Label_E1, form.Label_E2, form.Label_E3, form.Label_E4,  form.Label_E5,
-                     form.Label_E6, form.Label_R,  form.Label_ME, form.Label_Ohm, form.Label_T,
-                     form.Label3,   form.Label_TC, form.Label4 };
+        m_noBackground = { radioGroup,
+                           test::control<SpeedButton>(&form, "SpeedButton1")->geometry() };
+        for (const char *name :
+             { "Label_E1", "Label_E2", "Label_E3", "Label_E4", "Label_E5", "Label_E6", "Label_R",
+               "Label_ME", "Label_Ohm", "Label_T", "Label3", "Label_TC", "Label4" })
+            m_labels.push_back(test::control<Label>(&form, name));
     }
 
     struct Stats

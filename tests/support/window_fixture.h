@@ -39,6 +39,18 @@ struct Window
     }
 };
 
+/**
+ * A control by its design name (its objectName), as assistive tools and the end-to-end
+ * checks find it; a name the window does not have stops the test program.
+ */
+template<class T> T *control(const QWidget *form, const QString &name)
+{
+    T *found = form->findChild<T *>(name);
+    if (!found)
+        qFatal("the window has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+    return found;
+}
+
 /** A left click in the middle of a control, as the user makes it. */
 inline void click(QWidget *widget)
 {
@@ -59,7 +71,7 @@ inline void click(QRadioButton *button)
 /** Picks a band count with the mouse: mode 0-3 for 3-6 bands. */
 inline void selectBands(TForm1 *form, int mode)
 {
-    click(form->RadioGroup1->button(mode));
+    click(control<RadioGroup>(form, "RadioGroup1")->button(mode));
 }
 
 inline void clickSwatch(TForm1 *form, Row row, Colour colour)
@@ -170,17 +182,13 @@ inline QStringList snapshot(const TForm1 *form)
 /** The annotation label of a row. */
 inline Label *annotation(const TForm1 *form, Row row)
 {
-    const std::array<Label *, RowCount> labels { form->Label_E1, form->Label_E2, form->Label_E3,
-                                                 form->Label_E4, form->Label_E5, form->Label_E6 };
-    return labels[size_t(row) - 1];
+    return control<Label>(form, QStringLiteral("Label_E%1").arg(int(row)));
 }
 
 /** The selection row (the panel holding a row's swatches) of a row. */
 inline Panel *rowPanel(const TForm1 *form, Row row)
 {
-    const std::array<Panel *, RowCount> panels { form->Panel_C1, form->Panel_C2, form->Panel_C3,
-                                                 form->Panel_C4, form->Panel_C5, form->Panel_C6 };
-    return panels[size_t(row) - 1];
+    return control<Panel>(form, QStringLiteral("Panel_C%1").arg(int(row)));
 }
 
 } // namespace tavrel::test

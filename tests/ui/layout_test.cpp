@@ -237,15 +237,14 @@ void LayoutTest::window()
 void LayoutTest::rowsHoldTheirSwatches()
 {
     const TForm1 *form = m_window->form;
-    const std::array<Panel *, RowCount> rows { form->Panel_C1, form->Panel_C2, form->Panel_C3,
-                                               form->Panel_C4, form->Panel_C5, form->Panel_C6 };
     std::array<QSet<QString>, RowCount> expected;
     for (const Swatch &s : designSwatches())
         expected[size_t(s.row) - 1].insert(s.name);
 
-    for (size_t r = 0; r < rows.size(); ++r) {
+    for (size_t r = 0; r < RowCount; ++r) {
         QSet<QString> held;
-        for (const Label *l : rows[r]->findChildren<Label *>(Qt::FindDirectChildrenOnly))
+        for (const Label *l :
+             rowPanel(form, Row(r + 1))->findChildren<Label *>(Qt::FindDirectChildrenOnly))
             held.insert(l->objectName());
         QCOMPARE(held, expected[r]);
     }
@@ -313,7 +312,7 @@ void LayoutTest::designCaptionsOfSilverAndGold()
 
 void LayoutTest::ohmSignIsAnOmega()
 {
-    const Label *ohm = m_window->form->Label_Ohm;
+    const Label *ohm = test::control<Label>(m_window->form, "Label_Ohm");
     if (ohm->text() == QLatin1String("W")) {
         QVERIFY2(platform::drawsOmegaForW(ohm->font()), "\"W\" in a face that draws a W");
     } else {
@@ -321,12 +320,12 @@ void LayoutTest::ohmSignIsAnOmega()
         QVERIFY(QFontMetrics(ohm->font()).inFont(QChar(0x03A9)));
     }
     // Stacked above the prefix, which it overlaps while closed up.
-    QCOMPARE(m_window->form->Panel3->childAt(QPoint(110, 10)), ohm);
+    QCOMPARE(test::control<Panel>(m_window->form, "Panel3")->childAt(QPoint(110, 10)), ohm);
 }
 
 void LayoutTest::bandCountSelector()
 {
-    const RadioGroup *group = m_window->form->RadioGroup1;
+    const RadioGroup *group = test::control<RadioGroup>(m_window->form, "RadioGroup1");
     QCOMPARE(group->caption(),
              QStringLiteral(" III -------- IIII -------- IIIII ------- IIIIII  "));
     QCOMPARE(group->count(), 4);
@@ -343,12 +342,12 @@ void LayoutTest::bandCountSelector()
     QCOMPARE(group->itemIndex(), 1);
 
     const TForm1 built;
-    QCOMPARE(built.RadioGroup1->itemIndex(), 3);
+    QCOMPARE(test::control<RadioGroup>(&built, "RadioGroup1")->itemIndex(), 3);
 }
 
 void LayoutTest::helpButton()
 {
-    const SpeedButton *button = m_window->form->SpeedButton1;
+    const SpeedButton *button = test::control<SpeedButton>(m_window->form, "SpeedButton1");
     QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     QVERIFY(!button->icon().isNull());
     QVERIFY(!button->icon().pixmap(QSize(16, 16), QIcon::Normal).isNull());

@@ -150,19 +150,19 @@ void LocaleTest::selections()
     TForm1 *form = m_window->form;
 
     selectBands(form, s.mode);
-    QCOMPARE(form->RadioGroup1->itemIndex(), s.mode);
+    QCOMPARE(control<RadioGroup>(form, "RadioGroup1")->itemIndex(), s.mode);
     for (const Pick &p : s.picks) {
         QVERIFY(form->swatch(p.row, p.colour)->isVisible());
         clickSwatch(form, p.row, p.colour);
     }
 
-    QCOMPARE(form->Label_E4->text(), filled(s.multiplier));
-    QCOMPARE(form->Label_R->text(), filled(s.value));
-    QCOMPARE(form->Label_ME->text(), filled(s.prefix));
-    QCOMPARE(form->Label_T->text(), QString::fromUtf8(s.tolerance));
-    QCOMPARE(form->Label_TC->text(), filled(s.tempCo));
+    QCOMPARE(control<Label>(form, "Label_E4")->text(), filled(s.multiplier));
+    QCOMPARE(control<Label>(form, "Label_R")->text(), filled(s.value));
+    QCOMPARE(control<Label>(form, "Label_ME")->text(), filled(s.prefix));
+    QCOMPARE(control<Label>(form, "Label_T")->text(), QString::fromUtf8(s.tolerance));
+    QCOMPARE(control<Label>(form, "Label_TC")->text(), filled(s.tempCo));
     // However wide the separators, the multiplier ends at its edge, left of the body.
-    QCOMPARE(form->Label_E4->x() + form->Label_E4->width(), 87);
+    QCOMPARE(control<Label>(form, "Label_E4")->x() + control<Label>(form, "Label_E4")->width(), 87);
 }
 
 void LocaleTest::languageAndCaptions()

@@ -89,9 +89,9 @@ void SelectionTest::modes()
     QFETCH(int, to);
 
     selectBands(form(), from);
-    QCOMPARE(form()->RadioGroup1->itemIndex(), from);
+    QCOMPARE(control<RadioGroup>(form(), "RadioGroup1")->itemIndex(), from);
     selectBands(form(), to);
-    QCOMPARE(form()->RadioGroup1->itemIndex(), to);
+    QCOMPARE(control<RadioGroup>(form(), "RadioGroup1")->itemIndex(), to);
 
     for (const BandCountRow &row : BandCountTable) {
         const size_t mode = size_t(to);
@@ -112,22 +112,24 @@ void SelectionTest::modes()
         QCOMPARE(form()->findChild<QWidget *>(QLatin1String(name))->y(), top);
 
     // Nothing moves sideways; the annotations keep their right edges.
-    for (Panel *band : { form()->Panel_D1, form()->Panel_D2, form()->Panel_D3, form()->Panel_D4,
-                         form()->Panel_D5, form()->Panel_D6 })
-        QCOMPARE(band->x(), 0);
-    for (Panel *row : { form()->Panel_C1, form()->Panel_C2, form()->Panel_C3, form()->Panel_C4,
-                        form()->Panel_C5, form()->Panel_C6 })
-        QCOMPARE(row->x(), 149);
-    QCOMPARE(form()->Label_E4->x() + form()->Label_E4->width(), 87);
-    QCOMPARE(form()->Label_E5->x() + form()->Label_E5->width(), 85);
-    QCOMPARE(form()->Label_E6->x() + form()->Label_E6->width(), 85);
+    for (int r = 1; r <= RowCount; ++r) {
+        QCOMPARE(form()->band(Row(r))->x(), 0);
+        QCOMPARE(rowPanel(form(), Row(r))->x(), 149);
+    }
+    QCOMPARE(control<Label>(form(), "Label_E4")->x() + control<Label>(form(), "Label_E4")->width(),
+             87);
+    QCOMPARE(control<Label>(form(), "Label_E5")->x() + control<Label>(form(), "Label_E5")->width(),
+             85);
+    QCOMPARE(control<Label>(form(), "Label_E6")->x() + control<Label>(form(), "Label_E6")->width(),
+             85);
 
     // No swatch clicked: the tolerance and coefficient bands keep their olive.
-    QCOMPARE(form()->Panel_D5->color(), OliveRgb);
-    QCOMPARE(form()->Panel_D6->color(), OliveRgb);
+    QCOMPARE(control<Panel>(form(), "Panel_D5")->color(), OliveRgb);
+    QCOMPARE(control<Panel>(form(), "Panel_D6")->color(), OliveRgb);
     // The result follows the mode: 3 bands always show 20 %.
-    QCOMPARE(form()->Label_T->text(), to == 0 ? QStringLiteral("20") : QString());
-    QCOMPARE(form()->Label_E5->text(), to == 0 ? QStringLiteral(" 20 % ") : QStringLiteral("  % "));
+    QCOMPARE(control<Label>(form(), "Label_T")->text(), to == 0 ? QStringLiteral("20") : QString());
+    QCOMPARE(control<Label>(form(), "Label_E5")->text(),
+             to == 0 ? QStringLiteral(" 20 % ") : QStringLiteral("  % "));
 }
 
 void SelectionTest::workedCases_data()
@@ -211,18 +213,19 @@ void SelectionTest::workedCases()
 
     for (int r = 1; r <= RowCount; ++r)
         QCOMPARE(annotation(form(), Row(r))->text(), annotations[r - 1]);
-    QCOMPARE(form()->Label_R->text(), value);
-    QCOMPARE(form()->Label_ME->text(), prefix);
-    QCOMPARE(form()->Label_T->text(), tolerance);
-    QCOMPARE(form()->Label_TC->text(), coefficient);
-    QCOMPARE(form()->Label_Ohm->x(), ohmLeft);
-    QCOMPARE(form()->Label_ME->x(), LeftME);
+    QCOMPARE(control<Label>(form(), "Label_R")->text(), value);
+    QCOMPARE(control<Label>(form(), "Label_ME")->text(), prefix);
+    QCOMPARE(control<Label>(form(), "Label_T")->text(), tolerance);
+    QCOMPARE(control<Label>(form(), "Label_TC")->text(), coefficient);
+    QCOMPARE(control<Label>(form(), "Label_Ohm")->x(), ohmLeft);
+    QCOMPARE(control<Label>(form(), "Label_ME")->x(), LeftME);
     for (const auto &[row, colour] : clicks) {
         QCOMPARE(form()->band(row)->color(), rgb(colour));
         QVERIFY(form()->band(row)->isVisible());
     }
     // The long multiplier still ends left of the body.
-    QCOMPARE(form()->Label_E4->x() + form()->Label_E4->width(), 87);
+    QCOMPARE(control<Label>(form(), "Label_E4")->x() + control<Label>(form(), "Label_E4")->width(),
+             87);
 }
 
 void SelectionTest::everySwatchIsBound_data()
@@ -287,33 +290,33 @@ void SelectionTest::sixToFourToSixRestoresHiddenBands()
                           { Row::Tolerance, Colour::Gold }, { Row::TempCo, Colour::Yellow } };
     for (const auto &[row, colour] : clicks)
         clickSwatch(form(), row, colour);
-    QCOMPARE(form()->Label_R->text(), QStringLiteral("2.26"));
-    QCOMPARE(form()->Label_ME->text(), QStringLiteral("k"));
-    QCOMPARE(form()->Label_TC->text(), QStringLiteral("25"));
+    QCOMPARE(control<Label>(form(), "Label_R")->text(), QStringLiteral("2.26"));
+    QCOMPARE(control<Label>(form(), "Label_ME")->text(), QStringLiteral("k"));
+    QCOMPARE(control<Label>(form(), "Label_TC")->text(), QStringLiteral("25"));
     const QStringList sixBands = snapshot(form());
 
     selectBands(form(), 1);
-    QVERIFY(!form()->Panel_D3->isVisible());
-    QVERIFY(!form()->Panel_D6->isVisible());
+    QVERIFY(!control<Panel>(form(), "Panel_D3")->isVisible());
+    QVERIFY(!control<Panel>(form(), "Panel_D6")->isVisible());
     // The hidden third digit and coefficient count for nothing, but stay stored and annotated.
-    QCOMPARE(form()->Label_R->text(), QStringLiteral("220"));
-    QCOMPARE(form()->Label_ME->text(), QString());
-    QCOMPARE(form()->Label_TC->text(), QString());
-    QCOMPARE(form()->Label_E3->text(), QStringLiteral("6"));
-    QCOMPARE(form()->Label_E6->text(), QStringLiteral(" 25 ppm/K "));
+    QCOMPARE(control<Label>(form(), "Label_R")->text(), QStringLiteral("220"));
+    QCOMPARE(control<Label>(form(), "Label_ME")->text(), QString());
+    QCOMPARE(control<Label>(form(), "Label_TC")->text(), QString());
+    QCOMPARE(control<Label>(form(), "Label_E3")->text(), QStringLiteral("6"));
+    QCOMPARE(control<Label>(form(), "Label_E6")->text(), QStringLiteral(" 25 ppm/K "));
     QCOMPARE(form()->bandState().Digit3, 6);
     QCOMPARE(form()->bandState().TempCoText, std::string("25"));
 
     selectBands(form(), 3);
-    QCOMPARE(form()->Panel_D3->color(), rgb(Colour::Blue));
-    QCOMPARE(form()->Panel_D6->color(), rgb(Colour::Yellow));
+    QCOMPARE(control<Panel>(form(), "Panel_D3")->color(), rgb(Colour::Blue));
+    QCOMPARE(control<Panel>(form(), "Panel_D6")->color(), rgb(Colour::Yellow));
     QCOMPARE(snapshot(form()), sixBands);
 }
 
 void SelectionTest::ohmSignFollowsThePrefix()
 {
-    const Label *me = form()->Label_ME;
-    const Label *ohm = form()->Label_Ohm;
+    const Label *me = control<Label>(form(), "Label_ME");
+    const Label *ohm = control<Label>(form(), "Label_Ohm");
     selectBands(form(), 1);
     clickSwatch(form(), Row::Digit1, Colour::Yellow);
     clickSwatch(form(), Row::Digit2, Colour::Violet);
@@ -333,7 +336,7 @@ void SelectionTest::ohmSignFollowsThePrefix()
     };
     for (const Step &step : steps) {
         clickSwatch(form(), Row::Multiplier, step.multiplier);
-        QCOMPARE(form()->Label_R->text(), QString::fromLatin1(step.value));
+        QCOMPARE(control<Label>(form(), "Label_R")->text(), QString::fromLatin1(step.value));
         QCOMPARE(me->text(), QString::fromLatin1(step.prefix));
         QCOMPARE(ohm->x(), step.ohmLeft);
         QCOMPARE(me->x(), LeftME);
@@ -346,7 +349,7 @@ void SelectionTest::sameSwatchTwiceChangesNothing()
 {
     selectBands(form(), 3);
     clickSwatch(form(), Row::Multiplier, Colour::Silver);
-    QCOMPARE(form()->Panel_D4->color(), QColor(192, 192, 192));
+    QCOMPARE(control<Panel>(form(), "Panel_D4")->color(), QColor(192, 192, 192));
     QVERIFY(form()->bandState().Multiplier == 0.01L);
     const QStringList once = snapshot(form());
     clickSwatch(form(), Row::Multiplier, Colour::Silver);
@@ -356,7 +359,7 @@ void SelectionTest::sameSwatchTwiceChangesNothing()
 
 void SelectionTest::bandCountClicks()
 {
-    RadioGroup *group = form()->RadioGroup1;
+    RadioGroup *group = control<RadioGroup>(form(), "RadioGroup1");
     QSignalSpy clicked(group, &RadioGroup::clicked);
 
     selectBands(form(), 0);
@@ -367,22 +370,22 @@ void SelectionTest::bandCountClicks()
     selectBands(form(), 3);
     QCOMPARE(clicked.size(), 2);
     QCOMPARE(group->itemIndex(), 3);
-    QVERIFY(form()->Panel_D6->isVisible());
+    QVERIFY(control<Panel>(form(), "Panel_D6")->isVisible());
 
     // Setting the index in code reports nothing, so the layout stays as it was.
     group->setItemIndex(0);
     QCOMPARE(clicked.size(), 2);
-    QVERIFY(form()->Panel_D6->isVisible());
+    QVERIFY(control<Panel>(form(), "Panel_D6")->isVisible());
 }
 
 void SelectionTest::indexOutsideTheModesDoesNothing()
 {
-    form()->RadioGroup1->setItemIndex(-1);
-    QCOMPARE(form()->RadioGroup1->itemIndex(), -1);
+    control<RadioGroup>(form(), "RadioGroup1")->setItemIndex(-1);
+    QCOMPARE(control<RadioGroup>(form(), "RadioGroup1")->itemIndex(), -1);
     // A text Ergebnis would overwrite shows whether it ran.
-    form()->Label_E1->setText(QStringLiteral("?"));
+    control<Label>(form(), "Label_E1")->setText(QStringLiteral("?"));
     const QStringList before = snapshot(form());
-    form()->RadioGroup1Click(form()->RadioGroup1);
+    form()->RadioGroup1Click(control<RadioGroup>(form(), "RadioGroup1"));
     QCOMPARE(snapshot(form()), before);
 }
 
@@ -401,7 +404,7 @@ void SelectionTest::onlyLeftClicksSelect()
 
     click(violet);
     QCOMPARE(form()->bandState().Digit2, 7);
-    QCOMPARE(form()->Panel_D2->color(), rgb(Colour::Violet));
+    QCOMPARE(control<Panel>(form(), "Panel_D2")->color(), rgb(Colour::Violet));
 }
 
 QTEST_MAIN(SelectionTest)

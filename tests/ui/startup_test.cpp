@@ -113,27 +113,28 @@ void StartupTest::startState()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 
-    QCOMPARE(form->RadioGroup1->itemIndex(), 1);
-    for (Panel *band : { form->Panel_D1, form->Panel_D2, form->Panel_D4 }) {
+    QCOMPARE(control<RadioGroup>(form, "RadioGroup1")->itemIndex(), 1);
+    for (Panel *band : { control<Panel>(form, "Panel_D1"), control<Panel>(form, "Panel_D2"),
+                         control<Panel>(form, "Panel_D4") }) {
         QVERIFY(band->isVisible());
         QCOMPARE(band->color(), rgb(Colour::Black));
     }
-    QVERIFY(form->Panel_D5->isVisible());
-    QCOMPARE(form->Panel_D5->color(), OliveRgb);
-    QVERIFY(!form->Panel_D3->isVisible());
-    QVERIFY(!form->Panel_D6->isVisible());
+    QVERIFY(control<Panel>(form, "Panel_D5")->isVisible());
+    QCOMPARE(control<Panel>(form, "Panel_D5")->color(), OliveRgb);
+    QVERIFY(!control<Panel>(form, "Panel_D3")->isVisible());
+    QVERIFY(!control<Panel>(form, "Panel_D6")->isVisible());
 
-    QCOMPARE(form->Label_E1->text(), QStringLiteral("0"));
-    QCOMPARE(form->Label_E2->text(), QStringLiteral("0"));
-    QCOMPARE(form->Label_E4->text(), QStringLiteral(" x 1 "));
-    QCOMPARE(form->Label_E5->text(), QStringLiteral("  % "));
-    QCOMPARE(form->Label_R->text(), QStringLiteral("0"));
-    QCOMPARE(form->Label_ME->text(), QString());
-    QCOMPARE(form->Label_T->text(), QString());
-    QCOMPARE(form->Label_TC->text(), QString());
+    QCOMPARE(control<Label>(form, "Label_E1")->text(), QStringLiteral("0"));
+    QCOMPARE(control<Label>(form, "Label_E2")->text(), QStringLiteral("0"));
+    QCOMPARE(control<Label>(form, "Label_E4")->text(), QStringLiteral(" x 1 "));
+    QCOMPARE(control<Label>(form, "Label_E5")->text(), QStringLiteral("  % "));
+    QCOMPARE(control<Label>(form, "Label_R")->text(), QStringLiteral("0"));
+    QCOMPARE(control<Label>(form, "Label_ME")->text(), QString());
+    QCOMPARE(control<Label>(form, "Label_T")->text(), QString());
+    QCOMPARE(control<Label>(form, "Label_TC")->text(), QString());
     // No prefix: the ohm sign closes up to the number.
-    QCOMPARE(form->Label_Ohm->x(), 108);
-    QCOMPARE(form->Label_ME->x(), 108);
+    QCOMPARE(control<Label>(form, "Label_Ohm")->x(), 108);
+    QCOMPARE(control<Label>(form, "Label_ME")->x(), 108);
 
     const BandState &state = form->bandState();
     QCOMPARE(state.Digit1, 0);
@@ -317,7 +318,7 @@ void StartupTest::closingWithoutHelpLoadsNothing()
     QStringList captions;
     w.app.setMessageBoxHook([&](const QString &, const QString &caption) { captions << caption; });
     QVERIFY(w.show());
-    click(w.form->SpeedButton1);
+    click(control<SpeedButton>(w.form, "SpeedButton1"));
     QCOMPARE(s_loads, 1);
     QVERIFY(HtmlHelpTried);
     QCOMPARE(captions, QStringList { QStringLiteral("Help file not found!") });

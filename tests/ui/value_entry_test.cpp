@@ -15,6 +15,7 @@ using namespace tavrel::test;
 
 using Clicks = QList<std::pair<Row, Colour>>;
 Q_DECLARE_METATYPE(Clicks)
+Q_DECLARE_METATYPE(BandSetting)
 
 namespace {
 
@@ -34,7 +35,8 @@ Seen seen(TForm1 *form)
     controls.removeIf([](const QString &line) {
         return line.startsWith(QLatin1String("ValueEntryMessage ")) && line.endsWith("hidden");
     });
-    return { controls, form->grab().toImage(), form->bandState(), form->RadioGroup1->itemIndex() };
+    return { controls, form->grab().toImage(), form->bandState(),
+             control<RadioGroup>(form, "RadioGroup1")->itemIndex() };
 }
 
 void compare(const Seen &actual, const Seen &expected)
@@ -90,6 +92,8 @@ private slots:
 
     void typedValueActsLikeClicks_data();
     void typedValueActsLikeClicks();
+    void settingBandsActsLikeClicks_data();
+    void settingBandsActsLikeClicks();
     void droppedOrRefusedChangesNothing_data();
     void droppedOrRefusedChangesNothing();
     void clickElsewhereClosesAndChangesNothing();
@@ -195,6 +199,64 @@ void ValueEntryTest::typedValueActsLikeClicks()
     for (const auto &[row, colour] : clicks)
         clickSwatch(form(), row, colour);
     compare(typedSeen, seen(form()));
+}
+
+// The window's one way to set bands, which the value field uses: the clicks a user would make.
+void ValueEntryTest::settingBandsActsLikeClicks_data()
+{
+    QTest::addColumn<BandSetting>("setting");
+    QTest::addColumn<Clicks>("clicks");
+
+    using enum Colour;
+    QTest::newRow("all six bands")
+        << BandSetting { { Yellow, Violet, Green }, Red, SixBands, Silver, Blue }
+        << Clicks { { Row::Digit1, Yellow },  { Row::Digit2, Violet },    { Row::Digit3, Green },
+                    { Row::Multiplier, Red }, { Row::Tolerance, Silver }, { Row::TempCo, Blue } };
+    QTest::newRow("no tolerance or coefficient leaves them")
+        << BandSetting { { Brown, Black, Red }, Orange, SixBands, {}, {} }
+        << Clicks { { Row::Digit1, Brown },
+                    { Row::Digit2, Black },
+                    { Row::Digit3, Red },
+                    { Row::Multiplier, Orange } };
+    QTest::newRow("rows that 4 bands hide stay as they are")
+        << BandSetting { { Red, Red, Green }, Brown, FourBands, Gold, Yellow }
+        << Clicks { { Row::Digit1, Red },
+                    { Row::Digit2, Red },
+                    { Row::Multiplier, Brown },
+                    { Row::Tolerance, Gold } };
+    QTest::newRow("3 bands set no tolerance")
+        << BandSetting { { Red, Red, Green }, Brown, ThreeBands, Gold, {} }
+        << Clicks { { Row::Digit1, Red }, { Row::Digit2, Red }, { Row::Multiplier, Brown } };
+    QTest::newRow("a colour the row does not offer is left out")
+        << BandSetting { { Grey, Red, Black }, Gold, FourBands, Black, {} }
+        << Clicks { { Row::Digit1, Grey }, { Row::Digit2, Red }, { Row::Multiplier, Gold } };
+}
+
+void ValueEntryTest::settingBandsActsLikeClicks()
+{
+    QFETCH(BandSetting, setting);
+    QFETCH(Clicks, clicks);
+
+    // What was there before: every band chosen once in 6 bands, then the start's 4 bands.
+    const auto before = [this] {
+        selectBands(form(), SixBands);
+        for (Row row : { Row::Digit3, Row::Tolerance, Row::TempCo })
+            clickSwatch(form(), row, Colour::Violet);
+        selectBands(form(), FourBands);
+    };
+    before();
+    form()->setBands(setting);
+    const Seen set = seen(form());
+
+    restart();
+    before();
+    if (setting.bandCountMode != FourBands)
+        selectBands(form(), setting.bandCountMode);
+    for (const auto &[row, colour] : clicks)
+        clickSwatch(form(), row, colour);
+    const Seen clicked = seen(form());
+    compare(set, clicked);
+    QCOMPARE(set.state.TempCoText, clicked.state.TempCoText);
 }
 
 void ValueEntryTest::droppedOrRefusedChangesNothing_data()
@@ -331,8 +393,9 @@ void ValueEntryTest::stepping()
         wheel(form()->findChild<QWidget *>(parts[1]), angle);
     }
 
-    QCOMPARE(form()->Label_R->text() + form()->Label_ME->text(), value);
-    QCOMPARE(form()->RadioGroup1->itemIndex(), mode);
+    QCOMPARE(control<Label>(form(), "Label_R")->text() + control<Label>(form(), "Label_ME")->text(),
+             value);
+    QCOMPARE(control<RadioGroup>(form(), "RadioGroup1")->itemIndex(), mode);
     QVERIFY(!field()->isVisible());
     QCOMPARE(form()->bandState().ToleranceText, before.ToleranceText);
     // The hidden third digit of 3 and 4 bands is left as it was.
@@ -343,10 +406,10 @@ void ValueEntryTest::stepping()
 void ValueEntryTest::otherKeysKeepTheirMeaning()
 {
     // The band-count selector's arrow keys still move its selection.
-    QRadioButton *four = form()->RadioGroup1->button(FourBands);
+    QRadioButton *four = control<RadioGroup>(form(), "RadioGroup1")->button(FourBands);
     four->setFocus();
     press(form(), Qt::Key_Right);
-    QCOMPARE(form()->RadioGroup1->itemIndex(), int(FiveBands));
+    QCOMPARE(control<RadioGroup>(form(), "RadioGroup1")->itemIndex(), int(FiveBands));
     // A digit with Ctrl or Alt is a shortcut, not a value.
     press(form(), Qt::Key_4, Qt::ControlModifier);
     press(form(), Qt::Key_4, Qt::AltModifier);
@@ -369,7 +432,8 @@ void ValueEntryTest::keysReachTheWindowAfterEnterWithoutFocusedControl()
     type(form(), QStringLiteral("4k7"));
     press(form(), Qt::Key_Return);
     type(form(), QStringLiteral("+"));
-    QCOMPARE(form()->Label_R->text() + form()->Label_ME->text(), QStringLiteral("5.1k"));
+    QCOMPARE(control<Label>(form(), "Label_R")->text() + control<Label>(form(), "Label_ME")->text(),
+             QStringLiteral("5.1k"));
     QVERIFY(!field()->hasFocus());
 }
 

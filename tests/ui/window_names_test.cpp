@@ -101,7 +101,7 @@ private slots:
     void helpButtonIsNamed()
     {
         QAccessibleInterface *accessible =
-            QAccessible::queryAccessibleInterface(m_form->SpeedButton1);
+            QAccessible::queryAccessibleInterface(control<SpeedButton>(m_form, "SpeedButton1"));
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), pick("Help", "Hilfe"));
         QCOMPARE(accessible->role(), QAccessible::Button);
@@ -120,10 +120,10 @@ private slots:
     // Runs before any click: the start colours, olive where nothing is chosen yet.
     void bandsAtStart()
     {
-        expectNamed(m_form->Panel_D1, pick("black: 0", "schwarz: 0"));
-        expectNamed(m_form->Panel_D4, pick("black: x 1", "schwarz: x 1"));
-        expectNamed(m_form->Panel_D5, pick("not chosen", "nicht gew\u00e4hlt"));
-        expectNamed(m_form->Panel_D6, pick("not chosen", "nicht gew\u00e4hlt"));
+        expectNamed(control<Panel>(m_form, "Panel_D1"), pick("black: 0", "schwarz: 0"));
+        expectNamed(control<Panel>(m_form, "Panel_D4"), pick("black: x 1", "schwarz: x 1"));
+        expectNamed(control<Panel>(m_form, "Panel_D5"), pick("not chosen", "nicht gew\u00e4hlt"));
+        expectNamed(control<Panel>(m_form, "Panel_D6"), pick("not chosen", "nicht gew\u00e4hlt"));
     }
 
     void bandFollowsClick_data()
@@ -151,16 +151,21 @@ private slots:
                     !a->actionInterface()->actionNames().contains(
                         QAccessibleActionInterface::pressAction()));
             QCOMPARE(a->text(QAccessible::Name),
-                     label == m_form->Label_Ohm ? QString(QChar(0x03A9)) : label->text());
+                     label == control<Label>(m_form, "Label_Ohm") ? QString(QChar(0x03A9))
+                                                                  : label->text());
         };
-        for (Label *label : { m_form->Label_E1, m_form->Label_E4, m_form->Label_E5, m_form->Label_R,
-                              m_form->Label_ME, m_form->Label_Ohm, m_form->Label_T, m_form->Label3,
-                              m_form->Label_TC, m_form->Label4 })
+        for (Label *label :
+             { control<Label>(m_form, "Label_E1"), control<Label>(m_form, "Label_E4"),
+               control<Label>(m_form, "Label_E5"), control<Label>(m_form, "Label_R"),
+               control<Label>(m_form, "Label_ME"), control<Label>(m_form, "Label_Ohm"),
+               control<Label>(m_form, "Label_T"), control<Label>(m_form, "Label3"),
+               control<Label>(m_form, "Label_TC"), control<Label>(m_form, "Label4") })
             reads(label);
         QTest::mouseClick(m_form->swatch(Row::Multiplier, Colour::Orange), Qt::LeftButton);
-        QCOMPARE(QAccessible::queryAccessibleInterface(m_form->Label_E4)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(control<Label>(m_form, "Label_E4"))
+                     ->text(QAccessible::Name),
                  pick(" x 1{t}000 ", " x 1{t}000 "));
-        reads(m_form->Label_ME);
+        reads(control<Label>(m_form, "Label_ME"));
     }
 
     // Assistive tools press swatches as buttons, and bands too.
@@ -173,12 +178,13 @@ private slots:
             QAccessibleActionInterface::pressAction()));
         swatch->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(m_form->bandState().Digit2, 6);
-        QCOMPARE(m_form->Panel_D2->color(), QColor(0, 0, 255));
+        QCOMPARE(control<Panel>(m_form, "Panel_D2")->color(), QColor(0, 0, 255));
 
-        QAccessibleInterface *band = QAccessible::queryAccessibleInterface(m_form->Panel_D2);
+        QAccessibleInterface *band =
+            QAccessible::queryAccessibleInterface(control<Panel>(m_form, "Panel_D2"));
         QVERIFY(band->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
-        QVERIFY(!QAccessible::queryAccessibleInterface(m_form->Panel1)
+        QVERIFY(!QAccessible::queryAccessibleInterface(control<Panel>(m_form, "Panel1"))
                      ->actionInterface()
                      ->actionNames()
                      .contains(QAccessibleActionInterface::pressAction()));
@@ -211,18 +217,19 @@ private slots:
         QFETCH(QStringList, lines);
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form));
-        auto *radio = m_form->RadioGroup1->findChildren<QRadioButton *>()[bands - 3];
+        auto *radio =
+            control<RadioGroup>(m_form, "RadioGroup1")->findChildren<QRadioButton *>()[bands - 3];
         QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
         for (const QString &name : clicks)
             QTest::mouseClick(m_form->findChild<Label *>(name), Qt::LeftButton);
 
-        const QString details = m_form->Panel3->toolTip();
+        const QString details = control<Panel>(m_form, "Panel3")->toolTip();
         for (const QString &line : lines)
             QVERIFY2(details.split(QLatin1Char('\n')).contains(line),
                      qPrintable(line + QStringLiteral(" not in:\n") + details));
-        QCOMPARE(
-            QAccessible::queryAccessibleInterface(m_form->Panel3)->text(QAccessible::Description),
-            details);
+        QCOMPARE(QAccessible::queryAccessibleInterface(control<Panel>(m_form, "Panel3"))
+                     ->text(QAccessible::Description),
+                 details);
 
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(m_form, Qt::Key_C, Qt::ControlModifier);
@@ -240,12 +247,12 @@ private slots:
         QFETCH(QString, swatch);
         QFETCH(QString, band);
         QFETCH(QString, text);
-        const QString before = m_form->Label_E5->text();
+        const QString before = control<Label>(m_form, "Label_E5")->text();
         QTest::mouseClick(m_form->findChild<Label *>(swatch), Qt::LeftButton);
         expectNamed(m_form->findChild<Panel *>(band), text);
         // The names add no text to the window: the annotations stay the model's own.
         if (band != QLatin1String("Panel_D5"))
-            QCOMPARE(m_form->Label_E5->text(), before);
+            QCOMPARE(control<Label>(m_form, "Label_E5")->text(), before);
     }
 };
 
