@@ -20,17 +20,6 @@ std::string quoted(std::string_view word, Language language)
     return text;
 }
 
-std::string joined(const Input &input)
-{
-    std::string text;
-    for (const std::string &word : input) {
-        if (!text.empty())
-            text.push_back(' ');
-        text.append(word);
-    }
-    return text;
-}
-
 Answer refused(std::string message)
 {
     Answer a;
@@ -49,7 +38,7 @@ Answer answerFor(const Reading &reading, const Settings &settings)
 
 Answer answerBands(const Input &input, const Settings &settings)
 {
-    const std::string typed = joined(input);
+    const std::string typed = inputText(input);
     const int mode = settings.bands ? *settings.bands - 3 : ThreeBands;
     const EntryResult entry = readEntry(typed, mode);
     if (entry.error) {

@@ -10,6 +10,7 @@
 #include "model/band_state.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 

@@ -150,4 +150,15 @@ Input inputFromLine(Command command, std::string_view line)
     return words;
 }
 
+std::string inputText(const Input &input)
+{
+    std::string text;
+    for (const std::string &word : input) {
+        if (!text.empty())
+            text.push_back(' ');
+        text.append(word);
+    }
+    return text;
+}
+
 } // namespace tavrel::cli

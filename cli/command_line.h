@@ -70,4 +70,7 @@ std::vector<std::string> argumentsOf(const CommandLine &commandLine);
  */
 Input inputFromLine(Command command, std::string_view line);
 
+/** An input as one text, its words separated by blanks: what a message quotes. */
+std::string inputText(const Input &input);
+
 } // namespace tavrel::cli

@@ -50,10 +50,7 @@ std::string lineAnswer(const Answer &a, const Input &input, bool json)
         if (!a.refusal)
             return a.json + '\n';
         line.append("{\"input\":");
-        std::string text;
-        for (const std::string &word : input)
-            text.append(text.empty() ? "" : " ").append(word);
-        appendJsonString(line, text);
+        appendJsonString(line, inputText(input));
         line.append(",\"error\":");
         appendJsonString(line, *a.refusal);
         line.append("}\n");
