@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/answer.h"
 
-#include "cli/cli_texts.h"
 #include "cli/colour_words.h"
 #include "model/decimal_text.h"
 #include "model/e_series.h"
 #include "model/reading.h"
+#include "model/texts.h"
 #include "model/value_entry.h"
 
 namespace tavrel::cli {
@@ -14,7 +14,7 @@ namespace {
 
 std::string quoted(std::string_view word, Language language)
 {
-    const CliTexts &t = cliTexts(language);
+    const CommandLineTexts &t = texts(language).commandLine;
     std::string text(t.openQuote);
     text.append(word).append(t.closeQuote);
     return text;
@@ -39,7 +39,8 @@ Answer answerFor(const Reading &reading, const Settings &settings)
 Answer answerBands(const Input &input, const Settings &settings)
 {
     const std::string typed = inputText(input);
-    const int mode = settings.bands ? *settings.bands - 3 : ThreeBands;
+    const BandCountMode mode =
+        settings.bands ? bandCountFromIndex(*settings.bands - 3) : ThreeBands;
     const EntryResult entry = readEntry(typed, mode);
     if (entry.error) {
         return refused(quoted(typed, settings.language) + ": " +
@@ -49,14 +50,19 @@ Answer answerBands(const Input &input, const Settings &settings)
     // A count asked for stays that count: more digits than it shows are refused, not widened.
     if (settings.bands && s.bandCountMode != mode)
         return refused(quoted(typed, settings.language) +
-                       std::string(cliTexts(settings.language).needsMoreBands));
+                       std::string(texts(settings.language).commandLine.needsMoreBands));
     Reading reading;
     reading.mode = s.bandCountMode;
     applySwatch(reading.state, Row::Digit1, s.digits[0]);
     applySwatch(reading.state, Row::Digit2, s.digits[1]);
-    if (s.bandCountMode >= FiveBands)
+    if (info(s.bandCountMode).significantDigits == 3)
         applySwatch(reading.state, Row::Digit3, s.digits[2]);
     applySwatch(reading.state, Row::Multiplier, s.multiplier);
+    // A tolerance or coefficient typed with the value ("4k7 5 %", "J").
+    if (s.tolerance)
+        applySwatch(reading.state, Row::Tolerance, *s.tolerance);
+    if (s.tempCo)
+        applySwatch(reading.state, Row::TempCo, *s.tempCo);
     return answerFor(reading, settings);
 }
 
@@ -109,7 +115,7 @@ void appendReadingFields(std::string &out, const Reading &reading, Language lang
                          bool withOtherEnd)
 {
     const BandState &state = reading.state;
-    const std::span<const Row> rows = bandRows(reading.mode);
+    const std::span<const Row> rows = info(reading.mode).rows;
     out.append("\"colours\":[");
     for (size_t i = 0; i < rows.size(); ++i) {
         if (i > 0)
@@ -179,7 +185,7 @@ void appendReadingFields(std::string &out, const Reading &reading, Language lang
 
 ColourReading readColours(std::span<const std::string> words, Language language)
 {
-    const CliTexts &t = cliTexts(language);
+    const CommandLineTexts &t = texts(language).commandLine;
     ColourReading result;
     if (words.empty()) {
         result.refusal = std::string(t.emptyLine);
@@ -189,8 +195,8 @@ ColourReading readColours(std::span<const std::string> words, Language language)
         result.refusal = std::string(t.colourCount) + std::to_string(words.size());
         return result;
     }
-    result.reading.mode = static_cast<int>(words.size()) - 3;
-    const std::span<const Row> rows = bandRows(result.reading.mode);
+    result.reading.mode = bandCountFromIndex(static_cast<int>(words.size()) - 3);
+    const std::span<const Row> rows = info(result.reading.mode).rows;
     for (size_t i = 0; i < words.size(); ++i) {
         const std::optional<Colour> colour = colourFromWord(words[i]);
         if (!colour) {
@@ -218,7 +224,7 @@ Answer answer(Command command, const Input &input, const Settings &settings)
     case Command::Bands:
         return answerBands(input, settings);
     default:
-        return refused(std::string(cliTexts(settings.language).emptyLine));
+        return refused(std::string(texts(settings.language).commandLine.emptyLine));
     }
 }
 

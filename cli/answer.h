@@ -6,8 +6,8 @@
 // line; nothing here computes a value.
 
 #include "cli/command_line.h"
-#include "model/band_names.h"
-#include "model/band_state.h"
+#include "model/band_count.h"
+#include "model/texts.h"
 
 #include <optional>
 #include <span>
@@ -37,7 +37,7 @@ struct Answer
 struct Reading
 {
     BandState state;
-    int mode = FourBands;
+    BandCountMode mode = FourBands;
 };
 
 /** The reading of 3 to 6 colour words in reading order, or the message that refuses them. */

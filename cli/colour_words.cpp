@@ -2,6 +2,7 @@
 #include "cli/colour_words.h"
 
 #include "model/band_names.h"
+#include "model/texts.h"
 
 #include <array>
 #include <string>

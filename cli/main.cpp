@@ -3,8 +3,8 @@
 // in the terminal. It links no window system, so a command starts as fast as a bare program
 // and runs where there is no display.
 
-#include "cli/cli_texts.h"
 #include "cli/run.h"
+#include "model/texts.h"
 #include "model/user_language.h"
 
 #include <cerrno>
@@ -48,12 +48,12 @@ std::string startWindow(char **argv)
 int main(int argc, char **argv)
 {
     using namespace tavrel;
-    const Language language = languageOfLangId(userLangId(environmentVariable));
+    const Language language = languageOf(langCodeOf(userLangId(environmentVariable)));
     if (argc < 2) {
         const std::string path = startWindow(argv);
         const int reason = errno;
         std::string message = "tavrel: ";
-        message.append(cli::cliTexts(language).windowNotStarted)
+        message.append(texts(language).commandLine.windowNotStarted)
             .append(path)
             .append(": ")
             .append(std::strerror(reason))

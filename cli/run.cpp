@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/run.h"
 
-#include "cli/cli_texts.h"
+#include "model/texts.h"
 
 #include <cstdlib>
 #include <sys/types.h>
@@ -17,7 +17,7 @@ void write(std::FILE *stream, std::string_view text)
 
 std::string usageText(const UsageError &error, Language language)
 {
-    const CliTexts &t = cliTexts(language);
+    const CommandLineTexts &t = texts(language).commandLine;
     const auto quoted = [&](std::string_view word) {
         return std::string(t.openQuote).append(word).append(t.closeQuote);
     };
@@ -85,7 +85,7 @@ ExitStatus answerStandardInput(const CommandLine &commandLine, const Settings &s
     std::free(buffer);
     if (std::ferror(streams.in)) {
         write(streams.err, "tavrel: ");
-        write(streams.err, cliTexts(settings.language).readError);
+        write(streams.err, texts(settings.language).commandLine.readError);
         write(streams.err, "\n");
         status = SomeRefused;
     }
@@ -100,14 +100,14 @@ ExitStatus run(std::span<const std::string_view> arguments, const Settings &sett
     const auto parsed = parseCommandLine(arguments);
     if (const auto *error = std::get_if<UsageError>(&parsed)) {
         write(streams.err, "tavrel: " + usageText(*error, settings.language) + '\n');
-        write(streams.err, cliTexts(settings.language).tryHelp);
+        write(streams.err, texts(settings.language).commandLine.tryHelp);
         write(streams.err, "\n");
         return UsageFault;
     }
     const CommandLine &commandLine = std::get<CommandLine>(parsed);
     switch (commandLine.command) {
     case Command::Help:
-        write(streams.out, cliTexts(settings.language).help);
+        write(streams.out, texts(settings.language).commandLine.help);
         return AllRead;
     case Command::Version:
         write(streams.out, "tavrel " TAVREL_VERSION "\n");

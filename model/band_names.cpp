@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/band_names.h"
 
+#include "model/band_count.h"
 #include "model/evaluate.h"
 
 #include <array>
@@ -8,12 +9,6 @@
 namespace tavrel {
 
 namespace {
-
-// Black to gold, in palette order. The execution character set is UTF-8.
-constexpr std::array<std::string_view, ColourCount> GermanNames {
-    "schwarz", "braun",   "rot",  "orange",    "gelb",   "gr\u00FCn",
-    "blau",    "violett", "grau", "wei\u00DF", "silber", "gold",
-};
 
 std::string_view trimBlanks(std::string_view s)
 {
@@ -27,12 +22,12 @@ std::string_view trimBlanks(std::string_view s)
 
 std::string_view colourName(Colour colour, Language language)
 {
-    return language == Language::German ? GermanNames[size_t(colour)] : info(colour).name;
+    return texts(language).colours[colour];
 }
 
 std::string_view notChosenText(Language language)
 {
-    return language == Language::German ? "nicht gew\u00E4hlt" : "not chosen";
+    return texts(language).notChosen;
 }
 
 std::string swatchDescription(Row row, Colour colour, Language language,

@@ -7,15 +7,13 @@
 // the tooltips and accessible names of the window; the window shows none of them.
 
 #include "model/colour_table.h"
+#include "model/texts.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace tavrel {
-
-/** The language of the window's own words: German for a German user, else English. */
-enum class Language : uint8_t { English, German };
 
 /** A colour's name: "violet", "grey" in English; "violett", "grau" in German (UTF-8). */
 std::string_view colourName(Colour colour, Language language);

@@ -7,8 +7,9 @@
 namespace tavrel {
 
 /**
- * The user's current choice of bands: one instance for the life of the window,
- * written only by the swatch handlers.
+ * A choice of bands: what the swatches store for each row. The window keeps the user's
+ * current choice, changed only through its swatch handlers (a click, a typed value and a step
+ * all press swatches); the model builds others, such as the reading from the other end.
  *
  * Multiplier starts at 1, the x1 of the black multiplier band drawn at start, so
  * the window never shows a resistance that contradicts the drawing.
@@ -21,14 +22,8 @@ struct BandState
     long double Multiplier = 1.0L;
     std::string ToleranceText;
     std::string TempCoText;
-};
 
-/** Number of bands being decoded: 0 to 3 for 3 to 6 bands; the band-count selector's index. */
-enum BandCountMode : int {
-    ThreeBands = 0,
-    FourBands = 1,
-    FiveBands = 2,
-    SixBands = 3,
+    friend bool operator==(const BandState &, const BandState &) = default;
 };
 
 } // namespace tavrel

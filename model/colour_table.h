@@ -47,7 +47,7 @@ enum class CaptionColour : uint8_t { White, WindowText };
 struct ColourInfo
 {
     Colour colour;
-    std::string_view name; // English, lower case: also the swatch name suffix for silver and gold
+    std::string_view name; // the swatch name suffix for silver and gold; users read texts.h
     Rgb rgb;
     CaptionColour caption;
     int32_t digit; // rows 1-3

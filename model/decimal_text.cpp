@@ -60,6 +60,8 @@ constexpr bool coversEveryTableMultiplier()
 static_assert(exponentsMatchValues());
 static_assert(coversEveryTableMultiplier(), "a table multiplier would miss the integer path");
 
+} // namespace
+
 int digitCount(uint64_t n)
 {
     int count = 1;
@@ -69,8 +71,6 @@ int digitCount(uint64_t n)
     }
     return count;
 }
-
-} // namespace
 
 uint64_t powerOfTen(int k)
 {

@@ -20,6 +20,9 @@ struct Decimal
     int32_t exponent = 0;
 };
 
+/** The number of decimal digits of n: 1 for 0 to 9, 3 for 470. */
+int digitCount(uint64_t n);
+
 /** 10^k for k from 0 to 19. */
 uint64_t powerOfTen(int k);
 

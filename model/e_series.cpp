@@ -77,8 +77,7 @@ Normal normal(uint64_t digits, int64_t exponent)
         n.digits /= 10;
         ++n.exponent;
     }
-    for (uint64_t d = n.digits; d != 0; d /= 10)
-        ++n.length;
+    n.length = digitCount(n.digits);
     return n;
 }
 
@@ -218,16 +217,13 @@ std::optional<ExactOhms> nearestAbove(ESeries series, ExactOhms value)
     return ohms(*it, d.decade);
 }
 
-std::optional<ExactOhms> exactResistance(const BandState &state, int bandCountMode)
+std::optional<ExactOhms> exactResistance(const BandState &state, BandCountMode mode)
 {
-    const int mode =
-        bandCountMode >= ThreeBands && bandCountMode <= SixBands ? bandCountMode : FourBands;
     const auto isDigit = [](int32_t d) { return d >= 0 && d <= 9; };
     if (!isDigit(state.Digit1) || !isDigit(state.Digit2) ||
-        (mode >= FiveBands && !isDigit(state.Digit3)))
+        (info(mode).significantDigits > 2 && !isDigit(state.Digit3)))
         return std::nullopt;
-    const int32_t n = mode <= FourBands ? 10 * state.Digit1 + state.Digit2
-                                        : 100 * state.Digit1 + 10 * state.Digit2 + state.Digit3;
+    const auto n = static_cast<int32_t>(significantNumber(state, mode));
     if (state.Multiplier == 0)
         return ExactOhms {};
     const std::optional<int> exponent = exactMultiplierExponent(state.Multiplier);
@@ -236,9 +232,9 @@ std::optional<ExactOhms> exactResistance(const BandState &state, int bandCountMo
     return ExactOhms { n, *exponent };
 }
 
-ExactOhms resistanceOf(const BandState &state, int bandCountMode)
+ExactOhms resistanceOf(const BandState &state, BandCountMode mode)
 {
-    return exactResistance(state, bandCountMode).value_or(ExactOhms {});
+    return exactResistance(state, mode).value_or(ExactOhms {});
 }
 
 } // namespace tavrel

@@ -4,7 +4,8 @@
 // The standard values of IEC 60063 and the exact resistance a set of bands shows. Values are
 // compared as exact decimals, never as floating point: 47 and 470 are the same mantissa.
 
-#include "model/band_state.h"
+#include "model/band_count.h"
+#include "model/decimal_text.h"
 
 #include <compare>
 #include <cstdint>
@@ -19,12 +20,21 @@ enum class ESeries : uint8_t { E3, E6, E12, E24, E48, E96, E192 };
 
 inline constexpr int ESeriesCount = 7;
 
-/** A resistance exactly: significand x 10^exponent ohms. */
+/**
+ * A resistance exactly: significand x 10^exponent ohms. Signed, as typed values and the series
+ * compare it; texts and tolerance ranges work on its non-negative Decimal (toDecimal).
+ */
 struct ExactOhms
 {
     int32_t significand = 0;
     int32_t exponent = 0;
 };
+
+/** The same value as a Decimal, for a resistance of at least 0. */
+constexpr Decimal toDecimal(ExactOhms value)
+{
+    return { static_cast<uint64_t>(value.significand), value.exponent };
+}
 
 /** Equal by value: {47, 2} == {470, 1}. */
 bool operator==(ExactOhms, ExactOhms);
@@ -65,9 +75,9 @@ std::optional<ExactOhms> nearestAbove(ESeries, ExactOhms value);
  * 10^-2 to 10^9. Nothing for a state no colours give (a digit outside 0-9, another multiplier);
  * a multiplier of exactly 0 reads 0.
  */
-std::optional<ExactOhms> exactResistance(const BandState &state, int bandCountMode);
+std::optional<ExactOhms> exactResistance(const BandState &state, BandCountMode mode);
 
 /** exactResistance, or {0, 0} for a state no colours give. */
-ExactOhms resistanceOf(const BandState &state, int bandCountMode);
+ExactOhms resistanceOf(const BandState &state, BandCountMode mode);
 
 } // namespace tavrel

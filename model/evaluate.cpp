@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/evaluate.h"
 
+#include "model/band_count.h"
 #include "model/colour_table.h"
 #include "model/decimal_text.h"
 
@@ -122,9 +123,7 @@ void appendInexactValue(ResultTexts &result, long double r, std::string_view dec
 ResultTexts EvaluateResult(const BandState &state, int bandCountMode,
                            std::string_view decimalSeparator, std::string_view thousandsSeparator)
 {
-    // An index the selector cannot have reads as its start item, 4 bands.
-    const int mode =
-        bandCountMode >= ThreeBands && bandCountMode <= SixBands ? bandCountMode : FourBands;
+    const BandCountMode mode = bandCountFromIndex(bandCountMode);
     const long double multiplier = state.Multiplier;
     const std::optional<int> exponent = exactMultiplierExponent(multiplier);
 
@@ -143,14 +142,11 @@ ResultTexts EvaluateResult(const BandState &state, int bandCountMode,
                             decimalSeparator, thousandsSeparator);
     result.Annotation4.push_back(' ');
 
-    const std::string_view shownTolerance =
-        mode == ThreeBands ? std::string_view("20") : std::string_view(state.ToleranceText);
+    const std::string_view shownTolerance = toleranceOf(state, mode);
     result.Annotation5.append(" ").append(shownTolerance).append(" % ");
     result.Annotation6.append(" ").append(state.TempCoText).append(" ppm/K ");
 
-    // 64 bits: no digit value, however far outside 0-9, can overflow it.
-    const int64_t d1 = state.Digit1, d2 = state.Digit2, d3 = state.Digit3;
-    const int64_t n = mode <= FourBands ? 10 * d1 + d2 : 100 * d1 + 10 * d2 + d3;
+    const int64_t n = significantNumber(state, mode);
     const long double resistance = static_cast<long double>(n) * multiplier;
     const bool exact = exponent && n >= 0 && n <= 999;
 
@@ -167,7 +163,7 @@ ResultTexts EvaluateResult(const BandState &state, int bandCountMode,
     }
 
     result.ToleranceShown = shownTolerance;
-    if (mode == SixBands)
+    if (info(mode).hasTempCo)
         result.TempCoShown = state.TempCoText;
     return result;
 }

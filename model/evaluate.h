@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/band_count.h"
 #include "model/band_state.h"
 
 #include <string>
@@ -26,9 +27,9 @@ struct ResultTexts
 
 /**
  * Turns a selection into display texts. Pure: the same inputs give the same texts,
- * whatever the process's C locale. bandCountMode outside 0-3 is taken as 4 bands.
- * The separators are UTF-8 strings and come through whole; the thousands separator
- * may be empty.
+ * whatever the process's C locale. bandCountMode is the selector's index, read by
+ * bandCountFromIndex (outside 0-3: 4 bands). The separators are UTF-8 strings and come
+ * through whole; the thousands separator may be empty.
  */
 ResultTexts EvaluateResult(const BandState &state, int bandCountMode,
                            std::string_view decimalSeparator, std::string_view thousandsSeparator);

@@ -8,88 +8,6 @@
 namespace tavrel {
 namespace {
 
-int validMode(int bandCountMode)
-{
-    return bandCountMode >= ThreeBands && bandCountMode <= SixBands ? bandCountMode : FourBands;
-}
-
-constexpr std::array<Row, 3> ThreeBandRows { Row::Digit1, Row::Digit2, Row::Multiplier };
-constexpr std::array<Row, 4> FourBandRows { Row::Digit1, Row::Digit2, Row::Multiplier,
-                                            Row::Tolerance };
-constexpr std::array<Row, 5> FiveBandRows { Row::Digit1, Row::Digit2, Row::Digit3, Row::Multiplier,
-                                            Row::Tolerance };
-constexpr std::array<Row, 6> SixBandRows { Row::Digit1,     Row::Digit2,    Row::Digit3,
-                                           Row::Multiplier, Row::Tolerance, Row::TempCo };
-
-// The words, English then German.
-struct Words
-{
-    std::string_view seriesHeld; // before the list of series
-    std::string_view noStandardValue;
-    std::string_view notA, value; // around a series name: "not an E24 value"
-    std::string_view nearest, and_;
-    std::string_view otherEnd;
-    std::string_view notReadable;
-    std::string_view cannotBe;
-    std::array<std::string_view, RowCount> roleWithArticle; // after cannotBe
-    std::array<std::string_view, RowCount> band; // "the tolerance band"
-    std::string_view notChosenYet;
-    std::string_view likelyAsEntered, likelyOtherEnd;
-};
-
-constexpr Words English {
-    "standard value: ",
-    "not a standard value",
-    "not an ",
-    " value",
-    "; nearest ",
-    " and ",
-    "from the other end: ",
-    "not readable \u2014 ",
-    " cannot be ",
-    { "a first digit", "a second digit", "a third digit", "a multiplier", "a tolerance",
-      "a temperature coefficient" },
-    { "the first digit band", "the second digit band", "the third digit band",
-      "the multiplier band", "the tolerance band", "the temperature coefficient band" },
-    " is not chosen yet",
-    "likely reading: as entered",
-    "likely reading: from the other end",
-};
-
-constexpr Words German {
-    "Normwert: ",
-    "kein Normwert",
-    "kein ",
-    "-Wert",
-    "; n\u00E4chste Werte ",
-    " und ",
-    "von der anderen Seite: ",
-    "nicht lesbar \u2014 ",
-    " kann ",
-    { "keine erste Ziffer sein", "keine zweite Ziffer sein", "keine dritte Ziffer sein",
-      "kein Multiplikator sein", "keine Toleranz sein", "kein Temperaturkoeffizient sein" },
-    { "das Band der ersten Ziffer", "das Band der zweiten Ziffer", "das Band der dritten Ziffer",
-      "das Multiplikatorband", "das Toleranzband", "das Temperaturkoeffizientenband" },
-    " ist noch nicht gew\u00E4hlt",
-    "wahrscheinlich: wie eingegeben",
-    "wahrscheinlich: von der anderen Seite",
-};
-
-const Words &wordsFor(Language language)
-{
-    return language == Language::German ? German : English;
-}
-
-size_t rowIndex(Row row)
-{
-    return static_cast<size_t>(row) - 1;
-}
-
-Decimal decimalOf(ExactOhms value)
-{
-    return { static_cast<uint64_t>(value.significand), value.exponent };
-}
-
 // "4.7 kΩ ±5 %, 50 ppm/K" from the result texts of the same state.
 std::string valueLine(const ResultTexts &r)
 {
@@ -105,7 +23,7 @@ std::string valueLine(const ResultTexts &r)
 
 // Which series hold the value and, when the tolerance's series does not, its neighbours there.
 void appendSeriesStatement(std::string &out, ExactOhms value, std::string_view toleranceText,
-                           const Words &words, std::string_view decimalSeparator)
+                           const ReadingTexts &words, std::string_view decimalSeparator)
 {
     bool any = false;
     for (int i = 0; i < ESeriesCount; ++i) {
@@ -130,17 +48,17 @@ void appendSeriesStatement(std::string &out, ExactOhms value, std::string_view t
     const std::optional<ExactOhms> above = nearestAbove(*wanted, value);
     if (below && above) {
         out.append(words.nearest);
-        appendOhms(out, decimalOf(*below), decimalSeparator);
+        appendOhms(out, toDecimal(*below), decimalSeparator);
         out.append(words.and_);
-        appendOhms(out, decimalOf(*above), decimalSeparator);
+        appendOhms(out, toDecimal(*above), decimalSeparator);
     }
 }
 
 // The series line of a reading, when it has a value above 0 Ω, and whether the value is in
 // the series its tolerance calls for (0 Ω is in none), when it calls for one.
 std::optional<bool> appendSeriesLine(std::vector<std::string> &lines, std::string_view indent,
-                                     const BandState &state, int mode, const Words &words,
-                                     std::string_view decimalSeparator)
+                                     const BandState &state, BandCountMode mode,
+                                     const ReadingTexts &words, std::string_view decimalSeparator)
 {
     const std::optional<ExactOhms> value = exactResistance(state, mode);
     if (!value)
@@ -157,30 +75,7 @@ std::optional<bool> appendSeriesLine(std::vector<std::string> &lines, std::strin
     return holds(*wanted, *value);
 }
 
-void appendCapitalised(std::string &out, std::string_view word, Language language)
-{
-    const size_t at = out.size();
-    out.append(word);
-    // German colour names are nouns here; every one starts with an ASCII letter.
-    if (language == Language::German && at < out.size() && out[at] >= 'a' && out[at] <= 'z')
-        out[at] = static_cast<char>(out[at] - 'a' + 'A');
-}
-
 } // namespace
-
-std::span<const Row> bandRows(int bandCountMode)
-{
-    switch (validMode(bandCountMode)) {
-    case ThreeBands:
-        return ThreeBandRows;
-    case FiveBands:
-        return FiveBandRows;
-    case SixBands:
-        return SixBandRows;
-    default:
-        return FourBandRows;
-    }
-}
 
 std::optional<Colour> bandColour(const BandState &state, Row row)
 {
@@ -210,12 +105,6 @@ std::optional<Colour> bandColour(const BandState &state, Row row)
     return std::nullopt;
 }
 
-std::string_view toleranceOf(const BandState &state, int bandCountMode)
-{
-    return validMode(bandCountMode) == ThreeBands ? std::string_view("20")
-                                                  : std::string_view(state.ToleranceText);
-}
-
 std::optional<ToleranceRange> toleranceRange(ExactOhms resistance, std::string_view toleranceText)
 {
     const std::optional<Decimal> t = parseDecimal(toleranceText);
@@ -226,7 +115,7 @@ std::optional<ToleranceRange> toleranceRange(ExactOhms resistance, std::string_v
     const uint64_t hundred = 100 * powerOfTen(-t->exponent);
     if (t->digits > hundred)
         return std::nullopt;
-    const auto r = static_cast<uint64_t>(resistance.significand);
+    const uint64_t r = toDecimal(resistance).digits;
     const int64_t exponent = int64_t(resistance.exponent) + t->exponent - 2;
     ToleranceRange range;
     if (__builtin_mul_overflow(r, hundred - t->digits, &range.low.digits) ||
@@ -237,14 +126,13 @@ std::optional<ToleranceRange> toleranceRange(ExactOhms resistance, std::string_v
     return range;
 }
 
-std::optional<std::string> toleranceRangeText(const BandState &state, int bandCountMode,
+std::optional<std::string> toleranceRangeText(const BandState &state, BandCountMode mode,
                                               std::string_view decimalSeparator)
 {
-    const std::optional<ExactOhms> r = exactResistance(state, bandCountMode);
+    const std::optional<ExactOhms> r = exactResistance(state, mode);
     if (!r)
         return std::nullopt;
-    const std::optional<ToleranceRange> range =
-        toleranceRange(*r, toleranceOf(state, bandCountMode));
+    const std::optional<ToleranceRange> range = toleranceRange(*r, toleranceOf(state, mode));
     if (!range)
         return std::nullopt;
     std::string text;
@@ -254,9 +142,9 @@ std::optional<std::string> toleranceRangeText(const BandState &state, int bandCo
     return text;
 }
 
-OtherEnd readFromOtherEnd(const BandState &state, int bandCountMode)
+OtherEnd readFromOtherEnd(const BandState &state, BandCountMode mode)
 {
-    const std::span<const Row> rows = bandRows(bandCountMode);
+    const std::span<const Row> rows = info(mode).rows;
     OtherEnd end;
     BandState reversed;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -276,28 +164,27 @@ OtherEnd readFromOtherEnd(const BandState &state, int bandCountMode)
 
 std::string misfitText(Row role, std::optional<Colour> colour, Row chosenRole, Language language)
 {
-    const Words &words = wordsFor(language);
+    const ReadingTexts &words = texts(language).reading;
     std::string text;
-    if (colour) {
-        appendCapitalised(text, colourName(*colour, language), language);
-        text.append(words.cannotBe).append(words.roleWithArticle[rowIndex(role)]);
-    } else {
-        text.append(words.band[rowIndex(chosenRole)]).append(words.notChosenYet);
-    }
+    if (colour)
+        text.append(words.colourSubject[*colour])
+            .append(words.cannotBe)
+            .append(words.roleWithArticle[role]);
+    else
+        text.append(words.band[chosenRole]).append(words.notChosenYet);
     return text;
 }
 
-std::vector<std::string> readingLines(const BandState &state, int bandCountMode, Language language,
+std::vector<std::string> readingLines(const BandState &state, BandCountMode mode, Language language,
                                       std::string_view decimalSeparator,
                                       std::string_view thousandsSeparator)
 {
-    const int mode = validMode(bandCountMode);
-    const Words &words = wordsFor(language);
+    const ReadingTexts &words = texts(language).reading;
     std::vector<std::string> lines;
     lines.reserve(7);
 
     std::string colours;
-    for (Row row : bandRows(mode)) {
+    for (Row row : info(mode).rows) {
         if (!colours.empty())
             colours.push_back(' ');
         if (const std::optional<Colour> c = bandColour(state, row))

@@ -5,22 +5,18 @@
 // that hold it, and what the same part reads from its other end. The window shows none of it;
 // these lines are the result panel's tooltip, accessible description and clipboard text.
 
+#include "model/band_count.h"
 #include "model/band_names.h"
-#include "model/band_state.h"
 #include "model/colour_table.h"
 #include "model/decimal_text.h"
 #include "model/e_series.h"
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tavrel {
-
-/** The rows of the bands a mode shows, top band first; modes outside 0-3 read as 4 bands. */
-std::span<const Row> bandRows(int bandCountMode);
 
 /**
  * The colour a band shows in its row: the digit's colour, the multiplier's colour, the colour
@@ -28,9 +24,6 @@ std::span<const Row> bandRows(int bandCountMode);
  * (and for values no colour gives).
  */
 std::optional<Colour> bandColour(const BandState &state, Row row);
-
-/** The tolerance a mode reads, per cent: "20" with three bands, else the tolerance band's text. */
-std::string_view toleranceOf(const BandState &state, int bandCountMode);
 
 /** The lowest and highest value a tolerance allows, R x (1 - t) and R x (1 + t), exactly. */
 struct ToleranceRange
@@ -46,7 +39,7 @@ struct ToleranceRange
 std::optional<ToleranceRange> toleranceRange(ExactOhms resistance, std::string_view toleranceText);
 
 /** "4.465 kΩ … 4.935 kΩ" for what the bands show; nothing when there is no range. */
-std::optional<std::string> toleranceRangeText(const BandState &state, int bandCountMode,
+std::optional<std::string> toleranceRangeText(const BandState &state, BandCountMode mode,
                                               std::string_view decimalSeparator);
 
 /** The bands read from the other end, each colour in the role of the band now in its place. */
@@ -63,7 +56,7 @@ struct OtherEnd
 };
 
 /** The reading from the other end, for the bands of the mode. */
-OtherEnd readFromOtherEnd(const BandState &state, int bandCountMode);
+OtherEnd readFromOtherEnd(const BandState &state, BandCountMode mode);
 
 /**
  * Why a band cannot take a role, as the details say it: "yellow cannot be a tolerance"
@@ -76,7 +69,7 @@ std::string misfitText(Row role, std::optional<Colour> colour, Row chosenRole, L
  * The lines that explain a reading (colours; value and tolerance; range; series; other end),
  * UTF-8, in the language given.
  */
-std::vector<std::string> readingLines(const BandState &state, int bandCountMode, Language language,
+std::vector<std::string> readingLines(const BandState &state, BandCountMode mode, Language language,
                                       std::string_view decimalSeparator,
                                       std::string_view thousandsSeparator);
 

@@ -122,9 +122,10 @@ uint16_t userLangId(EnvironmentLookup lookup)
     return langIdFromLocaleName("C");
 }
 
-Language languageOfLangId(uint16_t langId)
+std::string langCodeOf(uint16_t langId)
 {
-    return (langId & 0xFF) == GermanPrimary ? Language::German : Language::English;
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    return { Hex[(langId >> 4) & 0xF], Hex[langId & 0xF] };
 }
 
 } // namespace tavrel

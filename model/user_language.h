@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The one rule for the language of Tavrel's own words, shared by the window and the command
-// line: the user's language identifier from the POSIX locale, German when its primary
-// language is German, else English.
-
-#include "model/band_names.h"
+// The user's language as the window and the command line both take it: the language
+// identifier from the POSIX locale, and its LangCode, which picks the catalogue of texts
+// (languageOf, model/texts.h).
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tavrel {
@@ -29,9 +28,9 @@ using EnvironmentLookup = const char *(*)(const char *name);
 uint16_t userLangId(EnvironmentLookup lookup);
 
 /**
- * German when the identifier's low 8 bits are 0x07 (0x0407, 0x0807, 0x0C07 ...), else
- * English: the window's LangCode "07".
+ * The LangCode of a language identifier: the last two of its four upper-case hexadecimal
+ * digits, its low 8 bits ("07" for 0x0407, 0x0807 and 0x0C07 alike).
  */
-Language languageOfLangId(uint16_t langId);
+std::string langCodeOf(uint16_t langId);
 
 } // namespace tavrel

@@ -182,9 +182,13 @@ Colour multiplierColour(int exponent)
     return Colour(exponent);
 }
 
-int normalisedMode(int bandCountMode)
+// The fewest bands that read a value of this many significant digits.
+BandCountMode bandsReading(int digits)
 {
-    return bandCountMode >= ThreeBands && bandCountMode <= SixBands ? bandCountMode : FourBands;
+    const auto *fewest =
+        std::find_if(BandCounts.begin(), BandCounts.end(),
+                     [digits](const auto &b) { return b.significantDigits >= digits; });
+    return fewest != BandCounts.end() ? fewest->mode : BandCounts.back().mode;
 }
 
 } // namespace
@@ -210,11 +214,11 @@ ParsedValue parseValue(std::string_view text)
     return refuse(EntryError::NotAValue);
 }
 
-EntryResult bandsFor(ExactOhms value, int bandCountMode)
+EntryResult bandsFor(ExactOhms value, BandCountMode mode)
 {
     EntryResult result;
     BandSetting &s = result.setting;
-    s.bandCountMode = normalisedMode(bandCountMode);
+    s.bandCountMode = info(mode).mode;
     s.digits = { Colour::Black, Colour::Black, Colour::Black };
     if (value.significand == 0)
         return result;
@@ -229,9 +233,7 @@ EntryResult bandsFor(ExactOhms value, int bandCountMode)
         significand /= 10;
         ++exponent;
     }
-    int count = 1;
-    for (int64_t rest = significand / 10; rest > 0; rest /= 10)
-        ++count;
+    const int count = digitCount(static_cast<uint64_t>(significand));
     const int64_t magnitude = exponent + count - 1;
     if (count > 3)
         result.error = EntryError::TooManyDigits;
@@ -242,11 +244,9 @@ EntryResult bandsFor(ExactOhms value, int bandCountMode)
     if (result.error)
         return result;
 
-    int width = s.bandCountMode >= FiveBands ? 3 : 2;
-    if (count == 3 && width == 2) {
-        s.bandCountMode = FiveBands;
-        width = 3;
-    }
+    if (count > info(s.bandCountMode).significantDigits)
+        s.bandCountMode = bandsReading(count);
+    const int width = info(s.bandCountMode).significantDigits;
     // The lowest multiplier that keeps the digits within the bands fills the first band.
     const int64_t multiplier = std::max<int64_t>(magnitude - width + 1, MinExponent);
     if (multiplier > MaxExponent) {
@@ -263,38 +263,32 @@ EntryResult bandsFor(ExactOhms value, int bandCountMode)
     return result;
 }
 
-EntryResult readEntry(std::string_view text, int bandCountMode)
+EntryResult readEntry(std::string_view text, BandCountMode mode)
 {
     const ParsedValue parsed = parseValue(text);
     if (parsed.error)
         return { {}, parsed.error };
-    return bandsFor(parsed.value, bandCountMode);
+    return bandsFor(parsed.value, mode);
 }
 
 std::string_view entryErrorText(EntryError error, Language language)
 {
-    const bool german = language == Language::German;
+    const EntryErrorTexts &t = texts(language).entryErrors;
     switch (error) {
     case EntryError::Empty:
-        return german ? "Einen Wert eingeben, z. B. 4k7 oder 4,7k"
-                      : "Type a value, for example 4k7 or 4.7k";
+        return t.empty;
     case EntryError::NotAValue:
-        return german ? "Kein Wert: etwa 470, 4,7k, 4k7 oder R22"
-                      : "Not a value: try 470, 4.7k, 4k7 or R22";
+        return t.notAValue;
     case EntryError::AmbiguousMark:
-        return german ? "Dezimal- oder Tausendertrennzeichen? 1000 oder 1k schreiben"
-                      : "Decimal mark or thousands separator? Write 1000 or 1k";
+        return t.ambiguousMark;
     case EntryError::TooManyDigits:
-        return german ? "Mehr als drei signifikante Ziffern" : "More than three significant digits";
+        return t.tooManyDigits;
     case EntryError::BelowMinimum:
-        return german ? "Unter 0,01 \u03A9, dem kleinsten Wert der Ringe"
-                      : "Below 0.01 \u03A9, the least the bands can show";
+        return t.belowMinimum;
     case EntryError::TooFine:
-        return german ? "Feiner als 0,01 \u03A9, der kleinste Schritt der Ringe"
-                      : "Finer than 0.01 \u03A9, the smallest step of the bands";
+        return t.tooFine;
     case EntryError::AboveMaximum:
-        return german ? "Zu groß: bis 99 G\u03A9 mit 3 oder 4 Ringen, bis 999 G\u03A9 mit 5 oder 6"
-                      : "Too large: 99 G\u03A9 with 3 or 4 bands, 999 G\u03A9 with 5 or 6";
+        return t.aboveMaximum;
     }
     return {};
 }

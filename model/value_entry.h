@@ -4,8 +4,8 @@
 // A resistance typed at the keyboard: read as an exact value or refused with a reason, then
 // turned into the bands that show it.
 
+#include "model/band_count.h"
 #include "model/band_names.h"
-#include "model/band_state.h"
 #include "model/colour_table.h"
 #include "model/e_series.h"
 
@@ -50,7 +50,7 @@ struct BandSetting
 {
     std::array<Colour, 3> digits {}; // the third counts in 5 and 6 bands only
     Colour multiplier = Colour::Black;
-    int bandCountMode = FourBands;
+    BandCountMode bandCountMode = FourBands;
     std::optional<Colour> tolerance; // left as it is when empty
     std::optional<Colour> tempCo; // left as it is when empty
 
@@ -65,15 +65,15 @@ struct EntryResult
 };
 
 /**
- * The digits and multiplier that show value in bandCountMode (0-3; anything else reads as
- * 4 bands). Three significant digits in 3- or 4-band mode switch to 5 bands; otherwise the
- * count stays. The form without a leading black digit is preferred; 0.01 ohm in two digits
- * has no other (black brown silver).
+ * The digits and multiplier that show value with the given band count. A value with more
+ * significant digits than the count reads switches to the fewest bands that read them all
+ * (three digits in 3 or 4 bands: 5 bands); otherwise the count stays. The form without a
+ * leading black digit is preferred; 0.01 ohm in two digits has no other (black brown silver).
  */
-EntryResult bandsFor(ExactOhms value, int bandCountMode);
+EntryResult bandsFor(ExactOhms value, BandCountMode mode);
 
 /** parseValue, then bandsFor. */
-EntryResult readEntry(std::string_view text, int bandCountMode);
+EntryResult readEntry(std::string_view text, BandCountMode mode);
 
 /** One short line saying why a value is refused, in the window's language (UTF-8). */
 std::string_view entryErrorText(EntryError error, Language language);

@@ -12,13 +12,9 @@ constexpr ExactOhms Lowest { 1, -2 };
 
 } // namespace
 
-std::optional<BandSetting> stepValue(const BandState &state, int bandCountMode, int direction)
+std::optional<BandSetting> stepValue(const BandState &state, BandCountMode mode, int direction)
 {
-    const int mode =
-        bandCountMode >= ThreeBands && bandCountMode <= SixBands ? bandCountMode : FourBands;
-    const ESeries series = mode == ThreeBands
-        ? ESeries::E6
-        : seriesForTolerance(state.ToleranceText).value_or(ESeries::E24);
+    const ESeries series = seriesForTolerance(toleranceOf(state, mode)).value_or(ESeries::E24);
     ExactOhms value = resistanceOf(state, mode);
     for (;;) {
         std::optional<ExactOhms> next;

@@ -3,7 +3,7 @@
 
 // "+" and "-": from the value the bands show to its neighbour in the standard series.
 
-#include "model/band_state.h"
+#include "model/band_count.h"
 #include "model/value_entry.h"
 
 #include <optional>
@@ -17,6 +17,6 @@ namespace tavrel {
  * steps to its nearest series neighbour in that direction; from 0 the first step up is
  * 0.01 ohm. Nothing at either end of what the bands can show.
  */
-std::optional<BandSetting> stepValue(const BandState &state, int bandCountMode, int direction);
+std::optional<BandSetting> stepValue(const BandState &state, BandCountMode mode, int direction);
 
 } // namespace tavrel

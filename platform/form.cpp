@@ -36,9 +36,10 @@ Form::Form(const QString &name, QSize clientSize, QColor background)
     setAutoFillBackground(true);
 
     m_systemMenu->setObjectName(QStringLiteral("SystemMenu"));
-    m_systemMenu->addAction(tr("Mi&nimize"), this, &QWidget::showMinimized);
-    m_systemMenu->addAction(tr("&Close"), QKeySequence(Qt::ALT | Qt::Key_F4), this,
-                            &QWidget::close);
+    // Named by the window, which knows the user's language.
+    m_minimize = m_systemMenu->addAction(QString(), this, &QWidget::showMinimized);
+    m_close = m_systemMenu->addAction(QString(), QKeySequence(Qt::ALT | Qt::Key_F4), this,
+                                      &QWidget::close);
     connect(m_systemMenu, &QMenu::triggered, this, [this](QAction *action) {
         const QVariant id = action->property(CommandIdProperty);
         if (id.isValid())
@@ -63,6 +64,12 @@ void Form::doCreate()
 {
     if (m_onCreate)
         m_onCreate(this);
+}
+
+void Form::setSystemMenuTexts(const QString &minimize, const QString &close)
+{
+    m_minimize->setText(minimize);
+    m_close->setText(close);
 }
 
 void Form::popupSystemMenu(QPoint at)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+class QAction;
 class QMenu;
 
 namespace tavrel::platform {
@@ -45,6 +46,9 @@ public:
     /** The window menu: Minimize and Close, then whatever was appended. */
     QMenu *systemMenu() const { return m_systemMenu; }
 
+    /** Names the window menu's own entries, Minimize and Close, in the user's language. */
+    void setSystemMenuTexts(const QString &minimize, const QString &close);
+
     /** Opens the window menu at a point of the client area; returns when it closes. */
     void popupSystemMenu(QPoint at);
 
@@ -65,6 +69,8 @@ private:
     Handler m_onCreate;
     Handler m_onClose;
     QMenu *m_systemMenu;
+    QAction *m_minimize;
+    QAction *m_close;
     bool m_centred = false;
 };
 

@@ -2,6 +2,7 @@
 #include "ui/Tavrel_Unit1.h"
 
 #include "help/HtmlHlp.h"
+#include "model/band_count.h"
 #include "model/reading.h"
 #include "model/user_language.h"
 #include "platform/application.h"
@@ -20,6 +21,8 @@
 #include <QShortcut>
 #include <QToolTip>
 
+#include <algorithm>
+#include <span>
 #include <string_view>
 
 namespace tavrel {
@@ -107,6 +110,26 @@ constexpr bool everySwatchHasAHandler()
 static_assert(everySwatchHasAHandler(),
               "a swatch the colour tables offer has no handler in TAVREL_SWATCHES");
 
+// Of the places a band can take, top down, SlotPositions keeps the design tops of the third to
+// the fifth; in every band count the others show their own band, which never moves.
+constexpr size_t FirstSavedPlace = 2;
+constexpr size_t SavedPlaceCount = 3;
+
+constexpr bool unsavedPlacesKeepTheirBand()
+{
+    for (const BandCountInfo &b : BandCounts) {
+        for (size_t place = 0; place < b.rows.size(); ++place) {
+            const bool saved =
+                place >= FirstSavedPlace && place - FirstSavedPlace < SavedPlaceCount;
+            if (!saved && b.rows[place] != Row(place + 1))
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(unsavedPlacesKeepTheirBand(),
+              "a band count moves a band to a place whose top the window does not keep");
+
 // What a control says to those who cannot tell its colour: as tooltip and to screen readers.
 void describe(QWidget *control, const std::string &text)
 {
@@ -134,14 +157,6 @@ Label *resultLabel(Panel *panel, const char *name, QRect geometry, Qt::Alignment
     Label::Design d = labelDesign(QLatin1String(name), geometry, alignment, background, font, size);
     d.text = text;
     return new Label(panel, d);
-}
-
-// The window's own words, English or German by the one rule in TForm1::language().
-auto wordsIn(Language language)
-{
-    return [language](const char *english, const char *german) {
-        return QString::fromUtf8(language == Language::German ? german : english);
-    };
 }
 
 } // namespace
@@ -350,7 +365,7 @@ Panel *TForm1::rowPanel(Row row) const
 
 BandCountMode TForm1::bandCountMode() const
 {
-    return BandCountMode(RadioGroup1->itemIndex());
+    return bandCountFromIndex(RadioGroup1->itemIndex());
 }
 
 bool TForm1::inDrawingOrResult(const QWidget *widget) const
@@ -391,10 +406,10 @@ void TForm1::selectSwatch(Row row, Colour colour, QObject *Sender)
     Ergebnis(Sender);
 }
 
-// The one rule for the window's language: German for a German user, else English.
+// The one rule for the window's language, by the user's LangCode: the catalogues know theirs.
 Language TForm1::language() const
 {
-    return LangCode == QLatin1String("07") ? Language::German : Language::English;
+    return languageOf(LangCode.toStdString());
 }
 
 // A band's tooltip and accessible name follow its colour; the texts come from the model.
@@ -447,9 +462,8 @@ void TForm1::Ergebnis(QObject *)
 // screen reader, or copy it.
 void TForm1::describeReading()
 {
-    const std::vector<std::string> lines =
-        readingLines(m_bandState, RadioGroup1->itemIndex(), language(), m_separators.decimal,
-                     m_separators.thousands);
+    const std::vector<std::string> lines = readingLines(
+        m_bandState, bandCountMode(), language(), m_separators.decimal, m_separators.thousands);
     std::string joined;
     for (const std::string &line : lines) {
         if (!joined.empty())
@@ -471,33 +485,31 @@ void TForm1::copyReading()
 
 void TForm1::RadioGroup1Click(QObject *Sender)
 {
-    const int mode = RadioGroup1->itemIndex();
-    if (mode < ThreeBands || mode > SixBands)
+    const int index = RadioGroup1->itemIndex();
+    if (!isBandCountIndex(index))
         return;
+    const std::span<const Row> shown = info(BandCountMode(index)).rows;
 
-    // The multiplier sits right below the last digit, the tolerance below the
-    // multiplier and the coefficient last, so the drawing has no gaps.
-    const bool third = mode >= FiveBands;
-    const bool tolerance = mode >= FourBands;
-    const bool coefficient = mode == SixBands;
-    const std::array bandTops { m_slots.TopD3, m_slots.TopD4, m_slots.TopD5 };
-    const std::array slotTops { m_slots.TopE3, m_slots.TopE4, m_slots.TopE5 };
-    const size_t multiplierSlot = third ? 1 : 0;
-    const size_t toleranceSlot = multiplierSlot + 1;
-
+    // The bands shown take the design's places from the top down, so the drawing has no gaps.
+    const std::array<int, SavedPlaceCount> bandTops { m_slots.TopD3, m_slots.TopD4, m_slots.TopD5 };
+    const std::array<int, SavedPlaceCount> slotTops { m_slots.TopE3, m_slots.TopE4, m_slots.TopE5 };
     // The same rule for the bands, their annotations and their selection rows, in that order.
-    const auto arrange = [&](QWidget *digit3, QWidget *multiplier, QWidget *toleranceWidget,
-                             QWidget *coefficientWidget, const std::array<int, 3> &tops) {
-        digit3->setVisible(third);
-        multiplier->move(multiplier->x(), tops[multiplierSlot]);
-        if (tolerance)
-            toleranceWidget->move(toleranceWidget->x(), tops[toleranceSlot]);
-        toleranceWidget->setVisible(tolerance);
-        coefficientWidget->setVisible(coefficient);
+    const auto arrange = [shown](std::array<QWidget *, RowCount> controls,
+                                 const std::array<int, SavedPlaceCount> &tops) {
+        for (size_t r = 0; r < RowCount; ++r) {
+            QWidget *control = controls[r];
+            const auto place =
+                size_t(std::find(shown.begin(), shown.end(), Row(r + 1)) - shown.begin());
+            const bool visible = place < shown.size();
+            // A hidden control stays where it was.
+            if (visible && place >= FirstSavedPlace && place - FirstSavedPlace < SavedPlaceCount)
+                control->move(control->x(), tops[place - FirstSavedPlace]);
+            control->setVisible(visible);
+        }
     };
-    arrange(Panel_D3, Panel_D4, Panel_D5, Panel_D6, bandTops);
-    arrange(Label_E3, Label_E4, Label_E5, Label_E6, slotTops);
-    arrange(Panel_C3, Panel_C4, Panel_C5, Panel_C6, slotTops);
+    arrange({ Panel_D1, Panel_D2, Panel_D3, Panel_D4, Panel_D5, Panel_D6 }, bandTops);
+    arrange({ Label_E1, Label_E2, Label_E3, Label_E4, Label_E5, Label_E6 }, slotTops);
+    arrange({ Panel_C1, Panel_C2, Panel_C3, Panel_C4, Panel_C5, Panel_C6 }, slotTops);
 
     Ergebnis(Sender);
 }
@@ -539,12 +551,13 @@ void TForm1::FormCreate(QObject *)
 {
     SaveSlotPositions();
     Label_Ohm->move(m_slots.LeftME, Label_Ohm->y());
+    // Decided before the window menu grows: its entries are in the user's language too.
+    chooseLanguage();
     extendWindowMenu();
 
     RadioGroup1->setItemIndex(FourBands);
     RadioGroup1Click(this);
 
-    chooseLanguage();
     installHelp();
     describeControls();
     appendCopyEntry();
@@ -552,33 +565,33 @@ void TForm1::FormCreate(QObject *)
     new ValueEntryField(this, language());
 }
 
-void TForm1::extendWindowMenu()
-{
-    platform::appendMenu(systemMenu(), platform::MF_SEPARATOR, MenuSeparator);
-    platform::appendMenu(systemMenu(), platform::MF_STRING, MenuAttribution,
-                         QStringLiteral("Free software (GPL), 2026 the Tavrel developers"));
-    platform::appendMenu(systemMenu(), platform::MF_STRING, MenuWebAddress,
-                         QStringLiteral("https://tavrel.example.org"));
-}
-
 void TForm1::chooseLanguage()
 {
-    LangCode = QStringLiteral("%1")
-                   .arg(userLangId(platform::environmentVariable), 4, 16, QLatin1Char('0'))
-                   .toUpper()
-                   .right(2);
-    const QString silver = fromUtf8(colourName(Colour::Silver, language()));
+    LangCode = QString::fromStdString(langCodeOf(userLangId(platform::environmentVariable)));
+    const Texts &text = texts(language());
+    setSystemMenuTexts(fromUtf8(text.minimize), fromUtf8(text.close));
+    const QString silver = fromUtf8(text.colours.silver);
     swatch(Row::Multiplier, Colour::Silver)->setText(silver);
     swatch(Row::Tolerance, Colour::Silver)->setText(silver);
 }
 
+void TForm1::extendWindowMenu()
+{
+    const Texts &text = texts(language());
+    platform::appendMenu(systemMenu(), platform::MF_SEPARATOR, MenuSeparator);
+    platform::appendMenu(systemMenu(), platform::MF_STRING, MenuAttribution,
+                         fromUtf8(text.attribution));
+    platform::appendMenu(systemMenu(), platform::MF_STRING, MenuWebAddress,
+                         fromUtf8(text.webAddress));
+}
+
 void TForm1::installHelp()
 {
-    const auto text = wordsIn(language());
-    HelpNotFoundText = text("Help file not found!", "Hilfedatei nicht gefunden!");
+    const Texts &text = texts(language());
+    HelpNotFoundText = fromUtf8(text.helpNotFound);
     // The button shows only a glyph; screen readers need a word for it.
-    SpeedButton1->setAccessibleName(text("Help", "Hilfe"));
-    const QString helpName = text("tavrel_e.chm", "tavrel_g.chm");
+    SpeedButton1->setAccessibleName(fromUtf8(text.helpButton));
+    const QString helpName = fromUtf8(text.helpFile);
     // Never a bare file name: that would read a help file from the working directory.
     const QString dir = platform::executableDir();
     auto *app = platform::Application::instance();
@@ -600,17 +613,15 @@ void TForm1::describeControls()
         }
         describeBand(Row(r));
     }
-    const auto text = wordsIn(language());
-    Panel3->setAccessibleName(text("Result", "Ergebnis"));
+    Panel3->setAccessibleName(fromUtf8(texts(language()).result));
     describeReading();
 }
 
 void TForm1::appendCopyEntry()
 {
-    const auto text = wordsIn(language());
     systemMenu()->addSeparator();
     platform::appendMenu(systemMenu(), platform::MF_STRING, MenuCopy,
-                         text("&Copy\tCtrl+C", "&Kopieren\tStrg+C"));
+                         fromUtf8(texts(language()).copy));
 }
 
 void TForm1::FormClose(QObject *)

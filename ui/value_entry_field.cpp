@@ -49,8 +49,7 @@ ValueEntryField::ValueEntryField(TForm1 *form, Language language)
     m_edit->setObjectName(QStringLiteral("ValueEntryField"));
     m_edit->setGeometry(FieldGeometry);
     m_edit->setFont(platform::designFont(platform::FontFace::Window, 13));
-    m_edit->setAccessibleName(language == Language::German ? QStringLiteral("Widerstandswert")
-                                                           : QStringLiteral("Resistance value"));
+    m_edit->setAccessibleName(fromUtf8(texts(language).resistanceValue));
     m_edit->hide();
     m_message->setObjectName(QStringLiteral("ValueEntryMessage"));
     m_message->setMargin(2);

@@ -19,7 +19,7 @@ using namespace tavrel;
 struct Selection
 {
     BandState state;
-    int mode;
+    BandCountMode mode;
 };
 
 // A fixed pseudo-random spread of clicked colours over every band of every mode; a tolerance
@@ -35,8 +35,8 @@ std::vector<Selection> spread()
         return x % n;
     };
     for (int i = 0; i < 4096; ++i) {
-        Selection s { {}, static_cast<int>(next(4)) };
-        for (Row row : bandRows(s.mode)) {
+        Selection s { {}, BandCounts[next(static_cast<uint32_t>(BandCounts.size()))].mode };
+        for (Row row : info(s.mode).rows) {
             const bool leaveOpen = (row == Row::Tolerance || row == Row::TempCo) && next(8) == 0;
             if (!leaveOpen)
                 applySwatch(s.state, row, static_cast<Colour>(next(ColourCount)));

@@ -58,7 +58,7 @@ void answerEveryway(Command command, const Input &input, Settings settings)
         const ColourReading given = readColours(input, language);
         if (given.refusal || shown.refusal || shown.reading.mode != given.reading.mode)
             __builtin_trap();
-        for (const Row row : bandRows(given.reading.mode)) {
+        for (const Row row : info(given.reading.mode).rows) {
             if (bandColour(shown.reading.state, row) != bandColour(given.reading.state, row))
                 __builtin_trap();
         }

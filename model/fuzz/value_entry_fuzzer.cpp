@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     using namespace tavrel;
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     const ParsedValue parsed = parseValue(text);
-    for (int mode = ThreeBands; mode <= SixBands; ++mode) {
-        const EntryResult entry = readEntry(text, mode);
+    for (const BandCountInfo &b : BandCounts) {
+        const EntryResult entry = readEntry(text, b.mode);
         if (parsed.error || entry.error) {
             // Only the band count can refuse what was read: a value too large for two digits.
             if (!parsed.error && *entry.error != EntryError::AboveMaximum)

@@ -6,6 +6,13 @@
 #include <vector>
 
 namespace tavrel {
+
+void PrintTo(const BandState &s, std::ostream *os)
+{
+    *os << s.Digit1 << ' ' << s.Digit2 << ' ' << s.Digit3 << " x " << s.Multiplier << " \""
+        << s.ToleranceText << "\" \"" << s.TempCoText << '"';
+}
+
 namespace {
 
 using enum Colour;
@@ -86,10 +93,7 @@ TEST(ColourTable, SwatchesStoreTheirMeaningInTheirRowOnly)
     applySwatch(s, Row::Tolerance, White);
     applySwatch(s, Row::TempCo, White);
     applySwatch(s, Row::TempCo, Silver);
-    EXPECT_EQ(s.Digit1, before.Digit1);
-    EXPECT_EQ(s.Digit3, before.Digit3);
-    EXPECT_EQ(s.ToleranceText, before.ToleranceText);
-    EXPECT_EQ(s.TempCoText, before.TempCoText);
+    EXPECT_EQ(s, before);
 }
 
 } // namespace

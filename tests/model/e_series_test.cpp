@@ -290,7 +290,7 @@ TEST(ResistanceOf, ReadsTheBandsOfTheMode)
     struct Row
     {
         std::string_view name;
-        int mode;
+        BandCountMode mode;
         BandState state;
         std::optional<ExactOhms> expected;
     };
@@ -310,8 +310,8 @@ TEST(ResistanceOf, ReadsTheBandsOfTheMode)
         { "FourBandsIgnoreDigit3", FourBands,
           stateFromBands(SixBands, { Brown, Black, Grey, Gold }), ExactOhms { 1, 0 } },
         { "StartState", FourBands, BandState {}, ExactOhms { 0, 0 } },
-        { "ModeOutsideTheSelector", 7, stateFromBands(FiveBands, { Brown, Black, Black, Red }),
-          ExactOhms { 10, 2 } },
+        { "ModeOutsideTheSelector", bandCountFromIndex(7),
+          stateFromBands(FiveBands, { Brown, Black, Black, Red }), ExactOhms { 10, 2 } },
         { "MultiplierZero", FourBands, zeroMultiplier, ExactOhms { 0, 0 } },
         { "MultiplierOffTheTable", FourBands, offTable, std::nullopt },
         { "DigitOffTheTable", FourBands, badDigit, std::nullopt },

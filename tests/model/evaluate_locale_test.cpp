@@ -18,7 +18,7 @@ std::vector<std::string> allTexts()
 {
     std::vector<BandState> states;
     forEachSelection([&](const Selection &s) {
-        if (s.mode == 3)
+        if (s.mode == SixBands)
             states.push_back(s.state);
     });
     // A few the table cannot make, which take the general path.

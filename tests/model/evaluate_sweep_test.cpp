@@ -78,8 +78,9 @@ TEST_P(Sweep, EverySelectionKeepsThePromisesAndMatchesPrintf)
         };
 
         const BandState &b = s.state;
-        const int64_t n =
-            s.mode <= 1 ? 10 * b.Digit1 + b.Digit2 : 100 * b.Digit1 + 10 * b.Digit2 + b.Digit3;
+        const BandCountInfo &bands = info(s.mode);
+        const int64_t n = bands.significantDigits == 2 ? 10 * b.Digit1 + b.Digit2
+                                                       : 100 * b.Digit1 + 10 * b.Digit2 + b.Digit3;
         const long double resistance = static_cast<long double>(n) * b.Multiplier;
         const std::vector<Rung> rungs = ladderRungs(resistance);
         check(rungs.size() == 1, "exactly one ladder range");
@@ -115,11 +116,12 @@ TEST_P(Sweep, EverySelectionKeepsThePromisesAndMatchesPrintf)
                   r.Annotation2 == std::to_string(b.Digit2) &&
                   r.Annotation3 == std::to_string(b.Digit3),
               "digit annotations");
-        const std::string tolerance = s.mode == 0 ? "20" : b.ToleranceText;
+        const std::string tolerance =
+            bands.impliedTolerance.empty() ? b.ToleranceText : std::string(bands.impliedTolerance);
         check(r.ToleranceShown == tolerance && r.Annotation5 == " " + tolerance + " % ",
               "tolerance");
         check(r.Annotation6 == " " + b.TempCoText + " ppm/K " &&
-                  r.TempCoShown == (s.mode == 3 ? b.TempCoText : ""),
+                  r.TempCoShown == (bands.hasTempCo ? b.TempCoText : ""),
               "coefficient");
 
         if (!wrong.empty())

@@ -38,7 +38,7 @@ BandState withMultiplier(BandState s, long double multiplier)
 // Tolerance violet, coefficient brown and digit 3 grey, chosen while more bands were shown.
 BandState storedLongerModeChoices()
 {
-    return stateFromBands(3, { Black, Black, Grey, Black, Violet, Brown });
+    return stateFromBands(SixBands, { Black, Black, Grey, Black, Violet, Brown });
 }
 
 std::vector<Case> cases()
@@ -47,23 +47,23 @@ std::vector<Case> cases()
         // The worked cases, the last with the start multiplier 1.
         { "FourBandsYellowVioletRedGold",
           1,
-          stateFromBands(1, { Yellow, Violet, Red, Gold }),
+          stateFromBands(FourBands, { Yellow, Violet, Red, Gold }),
           { "4", "7", "0", " x 100 ", " 5 % ", "  ppm/K ", "4.7", "k", "5", "" } },
         { "SixBandsBrownBlackBlackOrangeBrownRed",
           3,
-          stateFromBands(3, { Brown, Black, Black, Orange, Brown, Red }),
+          stateFromBands(SixBands, { Brown, Black, Black, Orange, Brown, Red }),
           { "1", "0", "0", " x 1,000 ", " 1 % ", " 50 ppm/K ", "100", "k", "1", "50" } },
         { "ThreeBandsRedRedSilver",
           0,
-          stateFromBands(0, { Red, Red, Silver }),
+          stateFromBands(ThreeBands, { Red, Red, Silver }),
           { "2", "2", "0", " x 0.01 ", " 20 % ", "  ppm/K ", "0.22", "", "20", "" } },
         { "FiveBandsWhiteWhiteWhiteWhiteGold",
           2,
-          stateFromBands(2, { White, White, White, White, Gold }),
+          stateFromBands(FiveBands, { White, White, White, White, Gold }),
           { "9", "9", "9", " x 1,000,000,000 ", " 5 % ", "  ppm/K ", "999", "G", "5", "" } },
         { "FourBandsBrownBlackGoldSilver",
           1,
-          stateFromBands(1, { Brown, Black, Gold, Silver }),
+          stateFromBands(FourBands, { Brown, Black, Gold, Silver }),
           { "1", "0", "0", " x 0.10 ", " 10 % ", "  ppm/K ", "1", "", "10", "" } },
         { "StartState",
           1,
@@ -73,83 +73,83 @@ std::vector<Case> cases()
         // Brown and black read 10 before a multiplier is picked: the black band drawn is x1.
         { "BrownBlackBeforeAnyMultiplier",
           1,
-          stateFromBands(1, { Brown, Black }),
+          stateFromBands(FourBands, { Brown, Black }),
           { "1", "0", "0", " x 1 ", "  % ", "  ppm/K ", "10", "", "", "" } },
         { "MultiplierExactlyZero",
           1,
-          withMultiplier(stateFromBands(1, { Brown, Black }), 0.0L),
+          withMultiplier(stateFromBands(FourBands, { Brown, Black }), 0.0L),
           { "1", "0", "0", " x 0 ", "  % ", "  ppm/K ", "0", "", "", "" } },
 
         // Products that are not exact in binary still print cleanly.
         { "FortySevenTimesGold",
           1,
-          stateFromBands(1, { Yellow, Violet, Gold, Gold }),
+          stateFromBands(FourBands, { Yellow, Violet, Gold, Gold }),
           { "4", "7", "0", " x 0.10 ", " 5 % ", "  ppm/K ", "4.7", "", "5", "" } },
         { "ThirtyThreeTimesSilver",
           1,
-          stateFromBands(1, { Orange, Orange, Silver, Brown }),
+          stateFromBands(FourBands, { Orange, Orange, Silver, Brown }),
           { "3", "3", "0", " x 0.01 ", " 1 % ", "  ppm/K ", "0.33", "", "1", "" } },
         { "HundredTimesSilver",
           2,
-          stateFromBands(2, { Brown, Black, Black, Silver, Red }),
+          stateFromBands(FiveBands, { Brown, Black, Black, Silver, Red }),
           { "1", "0", "0", " x 0.01 ", " 2 % ", "  ppm/K ", "1", "", "2", "" } },
         { "SmallestResistance",
           0,
-          stateFromBands(0, { Black, Brown, Silver }),
+          stateFromBands(ThreeBands, { Black, Brown, Silver }),
           { "0", "1", "0", " x 0.01 ", " 20 % ", "  ppm/K ", "0.01", "", "20", "" } },
 
         // Range bounds are inclusive below.
         { "NineHundredNinetyNine",
           2,
-          stateFromBands(2, { White, White, White, Black, Brown }),
+          stateFromBands(FiveBands, { White, White, White, Black, Brown }),
           { "9", "9", "9", " x 1 ", " 1 % ", "  ppm/K ", "999", "", "1", "" } },
         { "OneThousand",
           1,
-          stateFromBands(1, { Brown, Black, Red, Gold }),
+          stateFromBands(FourBands, { Brown, Black, Red, Gold }),
           { "1", "0", "0", " x 100 ", " 5 % ", "  ppm/K ", "1", "k", "5", "" } },
         { "ZeroPointNineNine",
           1,
-          stateFromBands(1, { White, White, Silver, Gold }),
+          stateFromBands(FourBands, { White, White, Silver, Gold }),
           { "9", "9", "0", " x 0.01 ", " 5 % ", "  ppm/K ", "0.99", "", "5", "" } },
         { "OneMegohm",
           1,
-          stateFromBands(1, { Brown, Black, Green, Brown }),
+          stateFromBands(FourBands, { Brown, Black, Green, Brown }),
           { "1", "0", "0", " x 100,000 ", " 1 % ", "  ppm/K ", "1", "M", "1", "" } },
         { "TenGigohm",
           1,
-          stateFromBands(1, { Brown, Black, White, Brown }),
+          stateFromBands(FourBands, { Brown, Black, White, Brown }),
           { "1", "0", "0", " x 1,000,000,000 ", " 1 % ", "  ppm/K ", "10", "G", "1", "" } },
         { "ZeroInsideTheDecimals",
           2,
-          stateFromBands(2, { Brown, Black, Brown, Brown, Red }),
+          stateFromBands(FiveBands, { Brown, Black, Brown, Brown, Red }),
           { "1", "0", "1", " x 10 ", " 2 % ", "  ppm/K ", "1.01", "k", "2", "" } },
 
         // Tolerance texts are literals: "0.05" keeps its full stop under any separators.
         { "SixBandsLiteralTolerance",
           3,
-          stateFromBands(3, { Blue, Grey, Grey, Yellow, Orange, Black }),
+          stateFromBands(SixBands, { Blue, Grey, Grey, Yellow, Orange, Black }),
           { "6", "8", "8", " x 10,000 ", " 0.05 % ", " 250 ppm/K ", "6.88", "M", "0.05", "250" } },
 
         // Choices of a longer mode stay stored and annotated but do not count.
         { "ThreeBandsTwentyOverStoredTolerance",
           0,
-          stateFromBands(0, { Red, Red, Brown }, storedLongerModeChoices()),
+          stateFromBands(ThreeBands, { Red, Red, Brown }, storedLongerModeChoices()),
           { "2", "2", "8", " x 10 ", " 20 % ", " 100 ppm/K ", "220", "", "20", "" } },
         { "FourBandsIgnoreDigit3",
           1,
-          stateFromBands(1, { Brown, Black, Orange, Gold }, storedLongerModeChoices()),
+          stateFromBands(FourBands, { Brown, Black, Orange, Gold }, storedLongerModeChoices()),
           { "1", "0", "8", " x 1,000 ", " 5 % ", " 100 ppm/K ", "10", "k", "5", "" } },
         { "FourBandsWithoutToleranceChosen",
           1,
-          stateFromBands(1, { Brown, Black, Orange }, BandState {}),
+          stateFromBands(FourBands, { Brown, Black, Orange }, BandState {}),
           { "1", "0", "0", " x 1,000 ", "  % ", "  ppm/K ", "10", "k", "", "" } },
         { "FiveBandsUseDigit3NotCoefficient",
           2,
-          stateFromBands(2, { Brown, Black, Violet, Orange }, storedLongerModeChoices()),
+          stateFromBands(FiveBands, { Brown, Black, Violet, Orange }, storedLongerModeChoices()),
           { "1", "0", "7", " x 1,000 ", " 0.1 % ", " 100 ppm/K ", "107", "k", "0.1", "" } },
         { "SixBandsShowStoredCoefficient",
           3,
-          stateFromBands(3, { Brown, Black, Violet, Orange }, storedLongerModeChoices()),
+          stateFromBands(SixBands, { Brown, Black, Violet, Orange }, storedLongerModeChoices()),
           { "1", "0", "7", " x 1,000 ", " 0.1 % ", " 100 ppm/K ", "107", "k", "0.1", "100" } },
     };
 }
@@ -207,9 +207,9 @@ INSTANTIATE_TEST_SUITE_P(Model, EvaluateCases,
 // The same texts spelt out byte for byte, so a fault in localised() cannot hide one.
 TEST(EvaluateResult, WritesSeparatorsWhole)
 {
-    const BandState kilo = stateFromBands(3, { Brown, Black, Black, Orange, Brown, Red });
-    const BandState giga = stateFromBands(2, { White, White, White, White, Gold });
-    const BandState fraction = stateFromBands(1, { Yellow, Violet, Red, Gold });
+    const BandState kilo = stateFromBands(SixBands, { Brown, Black, Black, Orange, Brown, Red });
+    const BandState giga = stateFromBands(FiveBands, { White, White, White, White, Gold });
+    const BandState fraction = stateFromBands(FourBands, { Yellow, Violet, Red, Gold });
 
     EXPECT_EQ(EvaluateResult(kilo, 3, ",", ".").Annotation4, " x 1.000 ");
     EXPECT_EQ(EvaluateResult(fraction, 1, ",", ".").ValueText, "4,7");
@@ -226,7 +226,7 @@ TEST(EvaluateResult, WritesSeparatorsWhole)
 
 TEST(EvaluateResult, ModeOutsideTheSelectorReadsAsFourBands)
 {
-    const BandState state = stateFromBands(3, { Brown, Black, Violet, Orange, Brown, Red });
+    const BandState state = stateFromBands(SixBands, { Brown, Black, Violet, Orange, Brown, Red });
     const ResultTexts fourBands = EvaluateResult(state, 1, ".", ",");
     ASSERT_EQ(fourBands.ValueText, "10");
     for (int mode : { -1, 4, 255, INT_MIN, INT_MAX }) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <locale.h>
+#include <stdexcept>
 
 namespace tavrel::test {
 
@@ -70,10 +71,10 @@ void forEachSelection(const std::function<void(const Selection &)> &visit)
     }
 
     size_t count = 0;
-    for (int mode = 0; mode < 4; ++mode) {
+    for (const BandCountInfo &b : BandCounts) {
         for (int digits = 0; digits < 1000; ++digits) {
             for (Selection s : multipliers) {
-                s.mode = mode;
+                s.mode = b.mode;
                 s.state.Digit1 = digits / 100;
                 s.state.Digit2 = digits / 10 % 10;
                 s.state.Digit3 = digits % 10;
@@ -86,17 +87,15 @@ void forEachSelection(const std::function<void(const Selection &)> &visit)
     }
 }
 
-BandState stateFromBands(int mode, std::initializer_list<Colour> bands, BandState start)
+BandState stateFromBands(BandCountMode mode, std::initializer_list<Colour> bands, BandState start)
 {
-    static constexpr std::array<std::array<Row, 6>, 4> RowsByMode { {
-        { Row::Digit1, Row::Digit2, Row::Multiplier },
-        { Row::Digit1, Row::Digit2, Row::Multiplier, Row::Tolerance },
-        { Row::Digit1, Row::Digit2, Row::Digit3, Row::Multiplier, Row::Tolerance },
-        { Row::Digit1, Row::Digit2, Row::Digit3, Row::Multiplier, Row::Tolerance, Row::TempCo },
-    } };
+    const std::span<const Row> rows = info(mode).rows;
     size_t band = 0;
-    for (Colour c : bands)
-        applySwatch(start, RowsByMode.at(static_cast<size_t>(mode)).at(band++), c);
+    for (Colour c : bands) {
+        if (band == rows.size())
+            throw std::out_of_range("more colours than the mode has bands");
+        applySwatch(start, rows[band++], c);
+    }
     return start;
 }
 

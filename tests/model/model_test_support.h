@@ -4,6 +4,7 @@
 // Helpers shared by the model tests: the separator sets, every selection the colour table
 // allows, and a straightforward printf-based reference for the two number formats.
 
+#include "model/band_count.h"
 #include "model/colour_table.h"
 #include "model/evaluate.h"
 
@@ -45,7 +46,7 @@ inline constexpr std::array<Separators, 6> SeparatorSets { {
 struct Selection
 {
     BandState state;
-    int mode = 1;
+    BandCountMode mode = FourBands;
     std::optional<int> exponent; // the multiplier is 10^exponent; none when it is 0
 };
 
@@ -55,7 +56,8 @@ void forEachSelection(const std::function<void(const Selection &)> &visit);
 
 // The start state after clicking the given colours, top band down, in the rows the bands have
 // in this mode.
-BandState stateFromBands(int mode, std::initializer_list<Colour> bands, BandState start = {});
+BandState stateFromBands(BandCountMode mode, std::initializer_list<Colour> bands,
+                         BandState start = {});
 
 // A text written with a full stop, with the decimal separator given in its place.
 std::string replaceFullStop(std::string_view text, std::string_view decimalSeparator);

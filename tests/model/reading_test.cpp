@@ -36,7 +36,7 @@ TEST(BandColour, GivesBackEveryColourARowOffers)
 struct RangeCase
 {
     std::string name;
-    int mode;
+    BandCountMode mode;
     BandState state;
     std::optional<std::string_view> expected; // full stop as decimal separator
 };
@@ -141,9 +141,11 @@ TEST_P(RangeSweep, EveryBoundIsExact)
     forEachSelection([&](const Selection &s) {
         const std::optional<std::string> text =
             toleranceRangeText(s.state, s.mode, separators.decimal);
-        const std::string_view tolerance =
-            s.mode == ThreeBands ? std::string_view("20") : std::string_view(s.state.ToleranceText);
-        const uint64_t n = s.mode <= FourBands
+        const BandCountInfo &bands = info(s.mode);
+        const std::string_view tolerance = bands.impliedTolerance.empty()
+            ? std::string_view(s.state.ToleranceText)
+            : bands.impliedTolerance;
+        const uint64_t n = bands.significantDigits == 2
             ? uint64_t(10 * s.state.Digit1 + s.state.Digit2)
             : uint64_t(100 * s.state.Digit1 + 10 * s.state.Digit2 + s.state.Digit3);
         if (!s.exponent || n == 0 || tolerance.empty()) {
@@ -184,7 +186,7 @@ TEST(ToleranceRange, RejectsWhatIsNoPerCent)
 struct OtherEndCase
 {
     std::string name;
-    int mode;
+    BandCountMode mode;
     BandState state;
     std::optional<ExactOhms> value; // when readable
     std::string_view tolerance; // when readable
@@ -287,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct LinesCase
 {
     std::string name;
-    int mode;
+    BandCountMode mode;
     BandState state;
     Language language;
     std::vector<std::string_view> expected; // full stop as decimal separator

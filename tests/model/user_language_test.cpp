@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/texts.h"
 #include "model/user_language.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ class UserLanguage : public testing::TestWithParam<Case>
 TEST_P(UserLanguage, FollowsThePosixOrderOfTheMessagesLocale)
 {
     g_environment = GetParam().environment;
-    EXPECT_EQ(languageOfLangId(userLangId(lookup)), GetParam().expected);
+    EXPECT_EQ(languageOf(langCodeOf(userLangId(lookup))), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UserLanguage, testing::ValuesIn(Cases),

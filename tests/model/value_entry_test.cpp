@@ -23,13 +23,13 @@ namespace {
 using enum Colour;
 using enum EntryError;
 
-constexpr BandSetting bands(int mode, Colour d1, Colour d2, Colour d3, Colour multiplier)
+constexpr BandSetting bands(BandCountMode mode, Colour d1, Colour d2, Colour d3, Colour multiplier)
 {
     return { { d1, d2, d3 }, multiplier, mode, {}, {} };
 }
 
 // Two digits: the third stays black.
-constexpr BandSetting bands(int mode, Colour d1, Colour d2, Colour multiplier)
+constexpr BandSetting bands(BandCountMode mode, Colour d1, Colour d2, Colour multiplier)
 {
     return bands(mode, d1, d2, Black, multiplier);
 }
@@ -38,7 +38,7 @@ struct EntryCase
 {
     const char *name;
     const char *text;
-    int mode;
+    BandCountMode mode;
     std::variant<BandSetting, EntryError> expected;
 };
 
@@ -192,7 +192,7 @@ TEST(EntryRoundTrip, EveryShownValueReadsBackAsItself)
 struct StepCase
 {
     const char *name;
-    int mode;
+    BandCountMode mode;
     BandState from;
     int direction;
     std::optional<BandSetting> expected;

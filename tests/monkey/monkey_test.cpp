@@ -5,11 +5,11 @@
 // hidden swatch sits reaches the background, or the visible swatch that has moved into
 // that place, never the hidden one. The test keeps its own reference: a BandState, the
 // band-count mode, the band colours and the layout of every band, annotation and row,
-// updated from its own reading of which swatch a click reaches and of the band-count table
-// (the tests' hand-written copy, tests/support/band_count.h); what the swatch means is
-// stored by the model's one rule, applySwatch. After every event the window must match it: band
-// colours, visibility and positions, every label text (from EvaluateResult on the reference state)
-// and the ohm sign's place. Every few events a rendered image of the window is probed as well.
+// updated from its own reading of which swatch a click reaches and of the band-count places
+// (tests/support/band_count.h); what the swatch means is stored by the model's one rule,
+// applySwatch. After every event the window must match it: band colours, visibility and
+// positions, every label text (from EvaluateResult on the reference state) and the ohm sign's
+// place. Every few events a rendered image of the window is probed as well.
 //
 // TAVREL_MONKEY_SEED and TAVREL_MONKEY_EVENTS replace the fixed-seed rows with one run.
 
@@ -46,7 +46,7 @@ struct Layout
 };
 
 // A control hidden in a mode stays where it was.
-void applyMode(Layout &l, int mode, std::array<int, 4> test::BandCountRow::*tops)
+void applyMode(Layout &l, int mode, decltype(test::BandCountRow::bandTop) test::BandCountRow::*tops)
 {
     for (size_t i = 0; i < RowCount; ++i) {
         const int top = (test::BandCountTable[i].*tops)[size_t(mode)];
@@ -205,10 +205,7 @@ QStringList differences(const TForm1 &f, const Reference &ref)
            QStringLiteral("mode %1, expected %2").arg(int(f.bandCountMode())).arg(ref.mode));
 
     const BandState &s = f.bandState();
-    expect(s.Digit1 == ref.state.Digit1 && s.Digit2 == ref.state.Digit2 &&
-               s.Digit3 == ref.state.Digit3 && s.Multiplier == ref.state.Multiplier &&
-               s.ToleranceText == ref.state.ToleranceText && s.TempCoText == ref.state.TempCoText,
-           QStringLiteral("band state differs"));
+    expect(s == ref.state, QStringLiteral("band state differs"));
 
     for (size_t i = 0; i < RowCount; ++i) {
         const QString n = QString::number(i + 1);

@@ -4,7 +4,7 @@
 // What the main-window tests share: the program's start-up sequence, real mouse
 // clicks on the controls, and the colour code written out once more by hand, so
 // the window is checked against the design rather than against the model's own tables.
-// The band-count table is in band_count.h, the locales in locale_case.h.
+// The band-count places are in band_count.h, the locales in locale_case.h.
 
 #include "platform/application.h"
 #include "ui/Tavrel_Unit1.h"

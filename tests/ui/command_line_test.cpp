@@ -3,7 +3,7 @@
 // the lines the window copies to the clipboard, in the user's language and separators. Run
 // once per locale, as a user's session would start both.
 
-#include "model/reading.h"
+#include "model/band_count.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
@@ -39,12 +39,12 @@ void CommandLineTest::readAnswersAsTheClipboard_data()
 void CommandLineTest::readAnswersAsTheClipboard()
 {
     QFETCH(std::vector<Colour>, colours);
-    const int mode = int(colours.size()) - 3;
+    const BandCountMode mode = bandCountFromIndex(int(colours.size()) - 3);
 
     Window w;
     QVERIFY(w.show());
     selectBands(w.form, mode);
-    const std::span<const Row> rows = bandRows(mode);
+    const std::span<const Row> rows = info(mode).rows;
     QStringList arguments { QStringLiteral("read") };
     for (size_t i = 0; i < colours.size(); ++i) {
         clickSwatch(w.form, rows[i], colours[i]);

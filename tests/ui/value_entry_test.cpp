@@ -3,12 +3,29 @@
 // events: typed values give exactly the bands, drawing and pixels of the equivalent clicks;
 // what is dropped or refused changes nothing.
 
+#include "model/band_count.h"
 #include "window_fixture.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+
+namespace tavrel {
+
+// QCOMPARE's words for a band state that differs.
+char *toString(const BandState &s)
+{
+    return QTest::toString(
+        QStringLiteral("%1 %2 %3 x %4 \"%5\" \"%6\"")
+            .arg(s.Digit1)
+            .arg(s.Digit2)
+            .arg(s.Digit3)
+            .arg(double(s.Multiplier))
+            .arg(QString::fromStdString(s.ToleranceText), QString::fromStdString(s.TempCoText)));
+}
+
+} // namespace tavrel
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -42,11 +59,7 @@ Seen seen(TForm1 *form)
 void compare(const Seen &actual, const Seen &expected)
 {
     QCOMPARE(actual.mode, expected.mode);
-    QCOMPARE(actual.state.Digit1, expected.state.Digit1);
-    QCOMPARE(actual.state.Digit2, expected.state.Digit2);
-    QCOMPARE(actual.state.Digit3, expected.state.Digit3);
-    QCOMPARE(actual.state.Multiplier, expected.state.Multiplier);
-    QCOMPARE(actual.state.ToleranceText, expected.state.ToleranceText);
+    QCOMPARE(actual.state, expected.state);
     QCOMPARE(actual.controls, expected.controls);
     QVERIFY(actual.pixels == expected.pixels);
 }
@@ -398,8 +411,8 @@ void ValueEntryTest::stepping()
     QCOMPARE(control<RadioGroup>(form(), "RadioGroup1")->itemIndex(), mode);
     QVERIFY(!field()->isVisible());
     QCOMPARE(form()->bandState().ToleranceText, before.ToleranceText);
-    // The hidden third digit of 3 and 4 bands is left as it was.
-    if (mode < FiveBands)
+    // A third digit the band count does not read is left as it was.
+    if (info(bandCountFromIndex(mode)).significantDigits < 3)
         QCOMPARE(form()->bandState().Digit3, before.Digit3);
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window names every swatch and band for those who cannot tell the colours apart:
 // tooltip and accessible name alike, in the user's language and with the user's
-// separators, set once at start and again whenever a band is painted. CTest runs it once
-// per locale (tests/support/locale_case.h).
+// separators, set once at start and again whenever a band is painted; and the window menu
+// in the same language. CTest runs it once per locale (tests/support/locale_case.h).
 
 #include "locale_case.h"
 #include "window_fixture.h"
@@ -105,6 +105,25 @@ private slots:
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), pick("Help", "Hilfe"));
         QCOMPARE(accessible->role(), QAccessible::Button);
+    }
+
+    // The window menu, its own entries included, in the user's language.
+    void windowMenuInUserLanguage()
+    {
+        QStringList entries;
+        for (const QAction *action : m_form->systemMenu()->actions()) {
+            if (!action->isSeparator())
+                entries << action->text().remove(QLatin1Char('&'));
+        }
+        const QStringList expected {
+            pick("Minimize", "Minimieren"),
+            pick("Close", "Schlie\u00dfen"),
+            pick("Free software (GPL), 2026 the Tavrel developers",
+                 "Freie Software (GPL), 2026 die Tavrel-Entwickler"),
+            QStringLiteral("https://tavrel.example.org"),
+            pick("Copy\tCtrl+C", "Kopieren\tStrg+C"),
+        };
+        QCOMPARE(entries, expected);
     }
 
     // Screen readers name the application by Qt's display name; the window titles carry

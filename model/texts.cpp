@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/texts.h"
+
+namespace tavrel {
+
+// One file each: texts_en.cpp, texts_de.cpp.
+extern const Texts EnglishTexts;
+extern const Texts GermanTexts;
+
+namespace {
+
+using ColourText = Text ColourTexts::*;
+using RowText = Text RowTexts::*;
+
+constexpr std::array<ColourText, ColourCount> ColourFields {
+    &ColourTexts::black,  &ColourTexts::brown, &ColourTexts::red,    &ColourTexts::orange,
+    &ColourTexts::yellow, &ColourTexts::green, &ColourTexts::blue,   &ColourTexts::violet,
+    &ColourTexts::grey,   &ColourTexts::white, &ColourTexts::silver, &ColourTexts::gold,
+};
+
+constexpr std::array<RowText, RowCount> RowFields {
+    &RowTexts::digit1,     &RowTexts::digit2,    &RowTexts::digit3,
+    &RowTexts::multiplier, &RowTexts::tolerance, &RowTexts::tempCo,
+};
+
+} // namespace
+
+std::string_view ColourTexts::operator[](Colour colour) const
+{
+    return this->*ColourFields[static_cast<size_t>(colour)];
+}
+
+std::string_view RowTexts::operator[](Row row) const
+{
+    return this->*RowFields[static_cast<size_t>(row) - 1];
+}
+
+const Texts &texts(Language language)
+{
+    switch (language) {
+    case Language::English:
+        break;
+    case Language::German:
+        return GermanTexts;
+    }
+    return EnglishTexts;
+}
+
+Language languageOf(std::string_view langCode)
+{
+    for (const Language language : Languages) {
+        if (langCode == std::string_view(texts(language).langCode))
+            return language;
+    }
+    return Languages.front();
+}
+
+} // namespace tavrel

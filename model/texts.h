@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Every word the program shows a user, one catalogue per language (texts_en.cpp,
+// texts_de.cpp). Each text is a field of Texts with no default, so a catalogue that leaves
+// one out does not compile. A further language is one more catalogue, its value in Language
+// and Languages, and its help folder (helpfiles/).
+
+#include "model/colour_table.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace tavrel {
+
+/** The language of the window's own words: German for a German user, else English. */
+enum class Language : uint8_t { English, German };
+
+/** Every language; the first is every user's whose language has no catalogue. */
+inline constexpr std::array Languages { Language::English, Language::German };
+
+/** One text of a catalogue (UTF-8): a string literal, not empty. There is no default. */
+class Text
+{
+public:
+    template<std::size_t N> consteval Text(const char (&literal)[N]) : m_text(literal, N - 1)
+    {
+        static_assert(N > 1, "an empty text is a text left out");
+    }
+
+    constexpr operator std::string_view() const { return m_text; }
+
+private:
+    std::string_view m_text;
+};
+
+/** A colour's name, for each colour of the palette. */
+struct ColourTexts
+{
+    Text black, brown, red, orange, yellow, green, blue, violet, grey, white, silver, gold;
+
+    std::string_view operator[](Colour colour) const;
+};
+
+/** A text for each selection row. */
+struct RowTexts
+{
+    Text digit1, digit2, digit3, multiplier, tolerance, tempCo;
+
+    std::string_view operator[](Row row) const;
+};
+
+/** The words of the lines that explain a reading (model/reading.h). */
+struct ReadingTexts
+{
+    Text seriesHeld; // before the list of series
+    Text noStandardValue;
+    Text notA, value; // around a series name: "not an E24 value"
+    Text nearest, and_;
+    Text otherEnd;
+    Text notReadable;
+    ColourTexts colourSubject; // before cannotBe: "gold", "Gold"
+    Text cannotBe;
+    RowTexts roleWithArticle; // after cannotBe
+    RowTexts band; // "the tolerance band"
+    Text notChosenYet;
+    Text likelyAsEntered, likelyOtherEnd;
+};
+
+/** Why a typed value is refused, one short line for each EntryError (model/value_entry.h). */
+struct EntryErrorTexts
+{
+    Text empty, notAValue, ambiguousMark, tooManyDigits, belowMinimum, tooFine, aboveMaximum;
+};
+
+/** What the terminal command says (cli/): its help, and why it refuses a command or an input. */
+struct CommandLineTexts
+{
+    Text help; // tavrel --help
+    Text tryHelp; // after a usage error
+    Text openQuote, closeQuote;
+    Text noCommand;
+    Text unknownCommand; // before the quoted word
+    Text unknownOption; // before the quoted word
+    Text missingInput; // after the quoted command
+    Text missingBandCount;
+    Text badBandCount; // before the quoted word
+    Text bandsWithRead;
+    Text standardInputNotAlone;
+    Text colourCount; // before the number of colours given
+    Text notAColour; // after the quoted word
+    Text needsMoreBands; // after the quoted value that --bands N cannot show
+    Text emptyLine;
+    Text windowNotStarted; // before the program's path and the system's reason
+    Text readError; // standard input could not be read
+};
+
+/** Everything the program says in one language. */
+struct Texts
+{
+    /** The LangCode of the users who read this catalogue. */
+    Text langCode;
+
+    ColourTexts colours;
+    Text notChosen; // a band whose colour is not chosen yet
+    ReadingTexts reading;
+    EntryErrorTexts entryErrors;
+
+    // The window. "&" marks a menu entry's access key.
+    Text helpFile; // the help file beside the executable
+    Text helpNotFound; // the caption of the box that reports a help file missing
+    Text helpButton; // the help button's accessible name: it shows only a glyph
+    Text result; // the result panel's accessible name
+    Text resistanceValue; // the value field's accessible name
+    Text minimize, close; // the window menu's own entries
+    Text attribution, webAddress, copy; // the entries the window adds to it
+
+    CommandLineTexts commandLine;
+};
+
+/** The catalogue of a language. */
+const Texts &texts(Language language);
+
+/** The language of a user's LangCode: the one whose catalogue names it, else the first. */
+Language languageOf(std::string_view langCode);
+
+} // namespace tavrel

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/texts.h"
+
+namespace tavrel {
+
+extern const Texts GermanTexts {
+    .langCode = "07",
+    .colours = {
+        .black = "schwarz",
+        .brown = "braun",
+        .red = "rot",
+        .orange = "orange",
+        .yellow = "gelb",
+        .green = "gr\u00FCn",
+        .blue = "blau",
+        .violet = "violett",
+        .grey = "grau",
+        .white = "wei\u00DF",
+        .silver = "silber",
+        .gold = "gold",
+    },
+    .notChosen = "nicht gew\u00E4hlt",
+    .reading = {
+        .seriesHeld = "Normwert: ",
+        .noStandardValue = "kein Normwert",
+        .notA = "kein ",
+        .value = "-Wert",
+        .nearest = "; n\u00E4chste Werte ",
+        .and_ = " und ",
+        .otherEnd = "von der anderen Seite: ",
+        .notReadable = "nicht lesbar \u2014 ",
+        // Nouns here, so capitalised.
+        .colourSubject = {
+            .black = "Schwarz",
+            .brown = "Braun",
+            .red = "Rot",
+            .orange = "Orange",
+            .yellow = "Gelb",
+            .green = "Gr\u00FCn",
+            .blue = "Blau",
+            .violet = "Violett",
+            .grey = "Grau",
+            .white = "Wei\u00DF",
+            .silver = "Silber",
+            .gold = "Gold",
+        },
+        .cannotBe = " kann ",
+        .roleWithArticle = {
+            .digit1 = "keine erste Ziffer sein",
+            .digit2 = "keine zweite Ziffer sein",
+            .digit3 = "keine dritte Ziffer sein",
+            .multiplier = "kein Multiplikator sein",
+            .tolerance = "keine Toleranz sein",
+            .tempCo = "kein Temperaturkoeffizient sein",
+        },
+        .band = {
+            .digit1 = "das Band der ersten Ziffer",
+            .digit2 = "das Band der zweiten Ziffer",
+            .digit3 = "das Band der dritten Ziffer",
+            .multiplier = "das Multiplikatorband",
+            .tolerance = "das Toleranzband",
+            .tempCo = "das Temperaturkoeffizientenband",
+        },
+        .notChosenYet = " ist noch nicht gew\u00E4hlt",
+        .likelyAsEntered = "wahrscheinlich: wie eingegeben",
+        .likelyOtherEnd = "wahrscheinlich: von der anderen Seite",
+    },
+    .entryErrors = {
+        .empty = "Einen Wert eingeben, z. B. 4k7 oder 4,7k",
+        .notAValue = "Kein Wert: etwa 470, 4,7k, 4k7 oder R22",
+        .ambiguousMark = "Dezimal- oder Tausendertrennzeichen? 1000 oder 1k schreiben",
+        .tooManyDigits = "Mehr als drei signifikante Ziffern",
+        .belowMinimum = "Unter 0,01 \u03A9, dem kleinsten Wert der Ringe",
+        .tooFine = "Feiner als 0,01 \u03A9, der kleinste Schritt der Ringe",
+        .aboveMaximum = "Zu gro\u00DF: bis 99 G\u03A9 mit 3 oder 4 Ringen, bis 999 G\u03A9 mit 5 oder 6",
+    },
+    .helpFile = "tavrel_g.chm",
+    .helpNotFound = "Hilfedatei nicht gefunden!",
+    .helpButton = "Hilfe",
+    .result = "Ergebnis",
+    .resistanceValue = "Widerstandswert",
+    .minimize = "Mi&nimieren",
+    .close = "&Schlie\u00DFen",
+    .attribution = "Freie Software (GPL), 2026 die Tavrel-Entwickler",
+    .webAddress = "https://tavrel.example.org",
+    .copy = "&Kopieren\tStrg+C",
+    .commandLine = {
+        .help = "Aufruf: tavrel [BEFEHL [OPTION]... EINGABE...]\n"
+            "Entschl\u00FCsselt die Farbringe bedrahteter Widerst\u00E4nde. Ohne Befehl \u00F6ffnet es "
+            "das Fenster.\n"
+            "\n"
+            "Befehle:\n"
+            "  read FARBE...               3 bis 6 Farben in Leserichtung: der Wert und seine\n"
+            "                              Einzelheiten\n"
+            "  bands WERT...               die Farben eines Werts, eingegeben wie im Fenster (4k7,\n"
+            "                              \"4,7 k\", 470R), f\u00FCr die wenigsten Ringe, die ihn "
+            "zeigen\n"
+            "  check MESSWERT [FARBE...]   welche Lesarten zu einem Messwert passen\n"
+            "\n"
+            "Optionen:\n"
+            "  --bands N      bands und check: N Ringe (3 bis 6)\n"
+            "  --json         ein JSON-Objekt je Antwort\n"
+            "  -h, --help     diese Hilfe zeigen und beenden\n"
+            "  -V, --version  die Version zeigen und beenden\n"
+            "\n"
+            "Ein einzelnes \"-\" statt der Eingaben liest eine Eingabe je Zeile von der\n"
+            "Standardeingabe und beantwortet jede in einer Zeile, in derselben Reihenfolge.\n"
+            "Farben: die deutschen oder englischen Namen (schwarz, braun, rot ... / black, brown,\n"
+            "red ...) oder die Kennbuchstaben nach IEC 60757 BK BN RD OG YE GN BU VT GY WH SR GD,\n"
+            "gro\u00DF oder klein geschrieben.\n"
+            "Exit-Status: 0 alle Eingaben gelesen, 1 eine Eingabe abgelehnt, 2 falscher Aufruf.\n"
+            "Mehr in der Handbuchseite: man tavrel\n",
+        .tryHelp = "Mehr mit \u201Etavrel --help\u201C.",
+        .openQuote = "\u201E",
+        .closeQuote = "\u201C",
+        .noCommand = "ein Befehl fehlt: read, bands oder check",
+        .unknownCommand = "unbekannter Befehl ",
+        .unknownOption = "unbekannte Option ",
+        .missingInput = " braucht mindestens eine Eingabe",
+        .missingBandCount = "--bands braucht eine Anzahl Ringe",
+        .badBandCount = "--bands nimmt 3, 4, 5 oder 6, nicht ",
+        .bandsWithRead = "--bands geh\u00F6rt zu bands und check; read z\u00E4hlt die Farben",
+        .standardInputNotAlone = "\u201E-\u201C steht allein: alle Eingaben kommen von der Standardeingabe",
+        .colourCount = "3 bis 6 Farben sind n\u00F6tig, nicht ",
+        .notAColour = " ist keine Farbe",
+        .needsMoreBands = " braucht mehr Ringe: drei g\u00FCltige Ziffern brauchen 5 oder 6",
+        .emptyLine = "nichts zu lesen",
+        .windowNotStarted = "das Fenster l\u00E4sst sich nicht \u00F6ffnen: ",
+        .readError = "die Standardeingabe lie\u00DF sich nicht lesen",
+    },
+};
+
+} // namespace tavrel

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/texts.h"
+
+namespace tavrel {
+
+namespace {
+
+// Lower case wherever they stand, at the start of a clause too.
+constexpr ColourTexts Colours {
+    .black = "black",
+    .brown = "brown",
+    .red = "red",
+    .orange = "orange",
+    .yellow = "yellow",
+    .green = "green",
+    .blue = "blue",
+    .violet = "violet",
+    .grey = "grey",
+    .white = "white",
+    .silver = "silver",
+    .gold = "gold",
+};
+
+} // namespace
+
+extern const Texts EnglishTexts {
+    .langCode = "09",
+    .colours = Colours,
+    .notChosen = "not chosen",
+    .reading = {
+        .seriesHeld = "standard value: ",
+        .noStandardValue = "not a standard value",
+        .notA = "not an ",
+        .value = " value",
+        .nearest = "; nearest ",
+        .and_ = " and ",
+        .otherEnd = "from the other end: ",
+        .notReadable = "not readable \u2014 ",
+        .colourSubject = Colours,
+        .cannotBe = " cannot be ",
+        .roleWithArticle = {
+            .digit1 = "a first digit",
+            .digit2 = "a second digit",
+            .digit3 = "a third digit",
+            .multiplier = "a multiplier",
+            .tolerance = "a tolerance",
+            .tempCo = "a temperature coefficient",
+        },
+        .band = {
+            .digit1 = "the first digit band",
+            .digit2 = "the second digit band",
+            .digit3 = "the third digit band",
+            .multiplier = "the multiplier band",
+            .tolerance = "the tolerance band",
+            .tempCo = "the temperature coefficient band",
+        },
+        .notChosenYet = " is not chosen yet",
+        .likelyAsEntered = "likely reading: as entered",
+        .likelyOtherEnd = "likely reading: from the other end",
+    },
+    .entryErrors = {
+        .empty = "Type a value, for example 4k7 or 4.7k",
+        .notAValue = "Not a value: try 470, 4.7k, 4k7 or R22",
+        .ambiguousMark = "Decimal mark or thousands separator? Write 1000 or 1k",
+        .tooManyDigits = "More than three significant digits",
+        .belowMinimum = "Below 0.01 \u03A9, the least the bands can show",
+        .tooFine = "Finer than 0.01 \u03A9, the smallest step of the bands",
+        .aboveMaximum = "Too large: 99 G\u03A9 with 3 or 4 bands, 999 G\u03A9 with 5 or 6",
+    },
+    .helpFile = "tavrel_e.chm",
+    .helpNotFound = "Help file not found!",
+    .helpButton = "Help",
+    .result = "Result",
+    .resistanceValue = "Resistance value",
+    .minimize = "Mi&nimize",
+    .close = "&Close",
+    .attribution = "Free software (GPL), 2026 the Tavrel developers",
+    .webAddress = "https://tavrel.example.org",
+    .copy = "&Copy\tCtrl+C",
+    .commandLine = {
+        .help = "Usage: tavrel [COMMAND [OPTION]... INPUT...]\n"
+            "Decodes the colour bands of leaded resistors. Without a command it opens the window.\n"
+            "\n"
+            "Commands:\n"
+            "  read COLOUR...              3 to 6 colours in reading order: the reading and its\n"
+            "                              details\n"
+            "  bands VALUE...              the colours of a value typed as in the window (4k7,\n"
+            "                              \"4.7 k\", 470R), for the fewest bands that show it\n"
+            "  check MEASURED [COLOUR...]  which readings fit a measured value\n"
+            "\n"
+            "Options:\n"
+            "  --bands N      bands and check: N bands (3 to 6)\n"
+            "  --json         one JSON object per answer\n"
+            "  -h, --help     show this help and exit\n"
+            "  -V, --version  show the version and exit\n"
+            "\n"
+            "A single \"-\" in place of the inputs reads one input a line from standard input and\n"
+            "answers each on one line, in order.\n"
+            "Colours: the English or German names (black, brown, red ... / schwarz, braun, rot ...)\n"
+            "or the IEC 60757 codes BK BN RD OG YE GN BU VT GY WH SR GD, in any case.\n"
+            "Exit status: 0 every input read, 1 some input refused, 2 usage error.\n"
+            "More in the manual page: man tavrel\n",
+        .tryHelp = "Try \u201Ctavrel --help\u201D.",
+        .openQuote = "\u201C",
+        .closeQuote = "\u201D",
+        .noCommand = "a command is missing: read, bands or check",
+        .unknownCommand = "unknown command ",
+        .unknownOption = "unknown option ",
+        .missingInput = " needs at least one input",
+        .missingBandCount = "--bands needs a band count",
+        .badBandCount = "--bands takes 3, 4, 5 or 6, not ",
+        .bandsWithRead = "--bands goes with bands and check; read counts the colours",
+        .standardInputNotAlone = "\u201C-\u201D stands alone: all inputs come from standard input",
+        .colourCount = "3 to 6 colours are needed, not ",
+        .notAColour = " is no colour",
+        .needsMoreBands = " needs more bands: three significant digits take 5 or 6",
+        .emptyLine = "nothing to read",
+        .windowNotStarted = "cannot open the window: ",
+        .readError = "standard input could not be read",
+    },
+};
+
+} // namespace tavrel
