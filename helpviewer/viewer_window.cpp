@@ -53,6 +53,77 @@ QString comparablePath(const QUrl &topic)
     return topic.path(QUrl::FullyDecoded).toLower();
 }
 
+// The least a help window beside its owner may shrink to and still show contents and text.
+constexpr QSize minimumBeside(480, 320);
+constexpr int gapToOwner = 8;
+
+// r moved as little as needed to lie inside bounds (where it fits).
+QRect clampedInto(QRect r, const QRect &bounds)
+{
+    r.moveLeft(std::max(bounds.left(), std::min(r.left(), bounds.right() - r.width() + 1)));
+    r.moveTop(std::max(bounds.top(), std::min(r.top(), bounds.bottom() - r.height() + 1)));
+    return r;
+}
+
+// The frame for a help window of the preferred frame size beside the owner's frame, so
+// that neither hides the other: right, left, below or above it, on the side with the most
+// room up to the preferred size, shrunk to that room if need be and lined up with the
+// owner's top or left edge. Where no side has room for minimumBeside it goes to the
+// screen's edge on the roomier of left and right, over as little of the owner as it can.
+QRect besideOwner(const QRect &owner, QSize preferred, const QRect &available)
+{
+    struct Side
+    {
+        QRect room;
+        Qt::Edge nextToOwner;
+    };
+    const Side sides[] = {
+        { QRect(QPoint(owner.right() + 1 + gapToOwner, available.top()), available.bottomRight()),
+          Qt::LeftEdge },
+        { QRect(available.topLeft(), QPoint(owner.left() - 1 - gapToOwner, available.bottom())),
+          Qt::RightEdge },
+        { QRect(QPoint(available.left(), owner.bottom() + 1 + gapToOwner), available.bottomRight()),
+          Qt::TopEdge },
+        { QRect(available.topLeft(), QPoint(available.right(), owner.top() - 1 - gapToOwner)),
+          Qt::BottomEdge },
+    };
+    const auto nextTo = [&owner](const Side &side, QSize size) {
+        QRect frame(owner.topLeft(), size);
+        switch (side.nextToOwner) {
+        case Qt::LeftEdge:
+            frame.moveLeft(side.room.left());
+            break;
+        case Qt::RightEdge:
+            frame.moveRight(side.room.right());
+            break;
+        case Qt::TopEdge:
+            frame.moveTop(side.room.top());
+            break;
+        case Qt::BottomEdge:
+            frame.moveBottom(side.room.bottom());
+            break;
+        }
+        return frame;
+    };
+    const auto area = [](QSize size) { return size.width() * size.height(); };
+
+    preferred = preferred.boundedTo(available.size());
+    const Side *best = nullptr;
+    QSize bestSize;
+    for (const Side &side : sides) {
+        const QSize fits = preferred.boundedTo(side.room.size());
+        if (fits.width() >= minimumBeside.width() && fits.height() >= minimumBeside.height() &&
+            (!best || area(fits) > area(bestSize))) {
+            best = &side;
+            bestSize = fits;
+        }
+    }
+    if (best)
+        return clampedInto(nextTo(*best, bestSize), best->room);
+    const Side &roomier = sides[0].room.width() >= sides[1].room.width() ? sides[0] : sides[1];
+    return clampedInto(nextTo(roomier, preferred), available);
+}
+
 } // namespace
 
 ViewerWindow *ViewerWindow::find(const QString &canonicalPath)
@@ -72,7 +143,9 @@ ViewerWindow *ViewerWindow::open(const QString &canonicalPath, QWidget *owner)
     if (!contents)
         return nullptr;
     auto *window = new ViewerWindow(std::move(archive), *contents, canonicalPath);
-    window->placeOver(owner);
+    if (owner)
+        window->setWindowIcon(owner->windowIcon()); // the program's, which this module cannot know
+    window->placeBeside(owner);
     return window;
 }
 
@@ -234,24 +307,31 @@ void ViewerWindow::selectCurrentTopic()
     }
 }
 
-void ViewerWindow::placeOver(QWidget *owner)
+void ViewerWindow::placeBeside(const QWidget *owner)
 {
     // A Wayland compositor places windows itself and ignores where a client asks for.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
-    QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    const QPoint centre = (owner && owner->isVisible()) ? owner->frameGeometry().center()
-        : screen                                        ? screen->availableGeometry().center()
-                                                        : QPoint(width() / 2, height() / 2);
-    QRect frame(QPoint(0, 0), size());
-    frame.moveCenter(centre);
-    if (screen) {
-        const QRect available = screen->availableGeometry();
-        frame.moveLeft(
-            std::max(available.left(), std::min(frame.left(), available.right() - frame.width())));
-        frame.moveTop(
-            std::max(available.top(), std::min(frame.top(), available.bottom() - frame.height())));
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect frame;
+    QMargins decoration;
+    if (owner && owner->isVisible()) {
+        // Not shown yet, this window has no frame: the owner's, drawn by the same window
+        // manager, is the best guess at it.
+        const QRect ownerFrame = owner->frameGeometry();
+        const QRect ownerClient = owner->geometry();
+        decoration = QMargins(
+            ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
+            ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+        frame = besideOwner(ownerFrame, size().grownBy(decoration), available);
+    } else {
+        frame = QRect(QPoint(0, 0), size().boundedTo(available.size()));
+        frame.moveCenter(available.center());
     }
+    resize(frame.size().shrunkBy(decoration));
     move(frame.topLeft());
 }
 

@@ -52,7 +52,7 @@ private:
     void addEntries(QTreeWidgetItem *parent, const std::vector<SitemapEntry> &entries);
     void openItem(QTreeWidgetItem *item);
     void selectCurrentTopic();
-    void placeOver(QWidget *owner);
+    void placeBeside(const QWidget *owner);
     QUrl firstTopic() const;
 
     QString m_path;

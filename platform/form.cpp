@@ -98,6 +98,24 @@ void Form::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void Form::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        declineLargerStates();
+    QWidget::changeEvent(event);
+}
+
+// Some window managers offer full screen and maximise to every window, whatever its size
+// hints say, which would leave the fixed layout in the corner of an empty screen. While
+// minimised the request waits: restoring the window brings it back here.
+void Form::declineLargerStates()
+{
+    constexpr Qt::WindowStates larger = Qt::WindowFullScreen | Qt::WindowMaximized;
+    const Qt::WindowStates state = windowState();
+    if ((state & larger) && !(state & Qt::WindowMinimized))
+        setWindowState(state & ~larger);
+}
+
 void Form::contextMenuEvent(QContextMenuEvent *event)
 {
     // Only a right click on the window's own background or a plain panel, not on a

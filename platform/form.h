@@ -23,6 +23,8 @@ enum MenuFlags : unsigned {
  * when first shown (on Wayland the compositor places it). It carries a help context,
  * which F1 anywhere in it asks the application's help event to show, and a window
  * menu of its own, opened by a right click on its background, Shift+F10 or the Menu key.
+ * Asked into full screen or a maximised state, by a window manager or anyone else, it
+ * returns to its normal state at once.
  */
 class Form : public QWidget
 {
@@ -59,10 +61,12 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void requestContextHelp();
+    void declineLargerStates();
 
     QColor m_color;
     int m_helpContext = 0;

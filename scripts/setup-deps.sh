@@ -34,9 +34,9 @@ if ((test_set)); then
         # the fuzzers
         googletest libgtest-dev libbenchmark-dev libx11-dev
         git clang clang-format
-        # the real-window checks (X11, Wayland under weston, a screen reader's view over
-        # AT-SPI), the locale table and memcheck
-        xvfb xauth x11-utils x11-apps xdotool imagemagick python3 python3-xlib
+        # the real-window checks (X11, a real window manager, Wayland under weston, a
+        # screen reader's view over AT-SPI), the locale table and memcheck
+        xvfb xauth x11-utils x11-apps xdotool imagemagick python3 python3-xlib openbox
         weston dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
         locales valgrind
         # the package check: cpack's DEB generator (dpkg-shlibdeps, file), lintian and the

@@ -150,11 +150,12 @@ class XServer(ServerProcess):
     stopped: the launcher prints the display once the server takes connections and stops
     the server when it is terminated itself."""
 
-    def __init__(self, workdir):
+    def __init__(self, workdir, size=None):
+        """size: the screen as "WIDTHxHEIGHT", or the launcher's own default."""
         self.workdir = workdir
         self.log_path = os.path.join(workdir, "xvfb.log")
-        self.proc = subprocess.Popen(["bash", LAUNCHER, self.log_path], stdin=subprocess.DEVNULL,
-                                     stdout=subprocess.PIPE, text=True)
+        self.proc = subprocess.Popen(["bash", LAUNCHER, self.log_path] + ([size] if size else []),
+                                     stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
         line = self.proc.stdout.readline().strip()
         self.proc.stdout.close()
         if not line:

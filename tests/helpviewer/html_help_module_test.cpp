@@ -8,8 +8,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QPointer>
+#include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -18,6 +22,8 @@
 #include <QTreeWidgetItemIterator>
 
 #include <dlfcn.h>
+
+#include <algorithm>
 
 using namespace tavrel;
 
@@ -37,7 +43,10 @@ private slots:
     void resourcesStayInsideTheFile();
     void linksAndHistory();
     void keyboard();
-    void centredOnTheOwner();
+    void besideTheOwner_data();
+    void besideTheOwner();
+    void iconOfTheOwner();
+    void strayOwnerHandle();
     void realHelpFiles_data();
     void realHelpFiles();
     void closeAllDeletesAtOnce();
@@ -318,21 +327,107 @@ void HtmlHelpModuleTest::keyboard()
     QVERIFY(window->isVisible());
 }
 
-void HtmlHelpModuleTest::centredOnTheOwner()
+// Owners placed on the offscreen screen: the help window goes where it hides none of the
+// owner or, without the room for that, to the screen's edge.
+void HtmlHelpModuleTest::besideTheOwner_data()
+{
+    QTest::addColumn<QSize>("ownerSize"); // invalid: no owner
+    QTest::addColumn<Qt::Alignment>("ownerPlace"); // in the screen's free area
+    QTest::addColumn<QString>("side");
+    const QSize small(200, 150);
+    const QSize form(334, 253);
+    QTest::newRow("room on the right")
+        << small << Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter) << "right";
+    QTest::newRow("room on the left")
+        << small << Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter) << "left";
+    QTest::newRow("room below") << form << Qt::Alignment(Qt::AlignLeft | Qt::AlignTop) << "below";
+    QTest::newRow("room above") << form << Qt::Alignment(Qt::AlignLeft | Qt::AlignBottom)
+                                << "above";
+    QTest::newRow("no room: screen edge on the roomier side")
+        << form << Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter) << "edge";
+    QTest::newRow("no owner: centred on the screen") << QSize() << Qt::Alignment() << "centre";
+}
+
+void HtmlHelpModuleTest::besideTheOwner()
+{
+    QFETCH(QSize, ownerSize);
+    QFETCH(Qt::Alignment, ownerPlace);
+    QFETCH(QString, side);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    if (ownerSize.isValid()) {
+        owner.resize(ownerSize);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        // The frame, not the client area, lies where the alignment says.
+        const QSize frame = owner.frameGeometry().size();
+        owner.move(QStyle::alignedRect(Qt::LeftToRight, ownerPlace, frame, available).topLeft());
+        QTRY_VERIFY(available.contains(owner.frameGeometry()));
+    }
+    const QByteArray file =
+        copyOfFixture(QStringLiteral("beside/%1/tiny.chm")
+                          .arg(QString::fromLatin1(QTest::currentDataTag()).section(':', 0, 0)));
+    const HelpWindow handle = call(file, HH_DISPLAY_TOC, ownerSize.isValid() ? &owner : nullptr);
+    QVERIFY(handle);
+    const QRect help = widget(handle)->frameGeometry();
+    const QRect beside = owner.frameGeometry();
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    const QString where =
+        QStringLiteral("help at %1 beside %2 on %3").arg(text(help), text(beside), text(available));
+    QVERIFY2(available.contains(help), qPrintable(where));
+    const QSize preferred(790, 540);
+    QVERIFY2(widget(handle)->width() <= preferred.width() &&
+                 widget(handle)->height() <= preferred.height(),
+             qPrintable(where));
+
+    if (side == QLatin1String("centre")) {
+        QCOMPARE(widget(handle)->size(), preferred.boundedTo(available.size()));
+        // Unshown, the window has no frame yet to centre exactly.
+        QVERIFY2((help.center() - available.center()).manhattanLength() <= 8, qPrintable(where));
+        return;
+    }
+    if (side == QLatin1String("edge")) {
+        // At the left, the owner leaves more room on the right, too little all the same.
+        QCOMPARE(help.right(), available.right());
+        QVERIFY2(help.left() > beside.left(), qPrintable(where));
+        return;
+    }
+    QVERIFY2(!help.intersects(beside), qPrintable(where));
+    // Shrunk to the room if need be, but not below what still reads.
+    QVERIFY2(help.width() >= 480 && help.height() >= 320, qPrintable(where));
+    // Lined up with the owner, as far as the screen lets it.
+    const int top = std::min(beside.top(), available.bottom() + 1 - help.height());
+    const int left = std::min(beside.left(), available.right() + 1 - help.width());
+    if (side == QLatin1String("right"))
+        QVERIFY2(help.left() > beside.right() && help.top() == top, qPrintable(where));
+    else if (side == QLatin1String("left"))
+        QVERIFY2(help.right() < beside.left() && help.top() == top, qPrintable(where));
+    else if (side == QLatin1String("below"))
+        QVERIFY2(help.top() > beside.bottom() && help.left() == left, qPrintable(where));
+    else
+        QVERIFY2(help.bottom() < beside.top() && help.left() == left, qPrintable(where));
+}
+
+// The program's icon reaches the help window through the owner it passes.
+void HtmlHelpModuleTest::iconOfTheOwner()
 {
     QWidget owner;
-    owner.setGeometry(50, 40, 700, 520);
+    QPixmap mark(32, 32);
+    mark.fill(QColor(0x80, 0, 0));
+    owner.setWindowIcon(QIcon(mark));
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
     const HelpWindow handle =
-        call(copyOfFixture(QStringLiteral("owned/tiny.chm")), HH_DISPLAY_TOC, &owner);
+        call(copyOfFixture(QStringLiteral("icon/tiny.chm")), HH_DISPLAY_TOC, &owner);
     QVERIFY(handle);
-    const QPoint offset = widget(handle)->frameGeometry().center() - owner.frameGeometry().center();
-    QVERIFY2(offset.manhattanLength() <= 4,
-             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
-    QCOMPARE(widget(handle)->size(), QSize(790, 540));
+    QCOMPARE(widget(handle)->windowIcon().pixmap(32).toImage(), mark.toImage());
+}
 
-    // A handle that is no widget is never dereferenced.
+// A handle that is no widget is never dereferenced.
+void HtmlHelpModuleTest::strayOwnerHandle()
+{
     const HelpWindow stray =
         m_htmlHelp(HelpWindow(0x1234), copyOfFixture(QStringLiteral("stray/tiny.chm")).constData(),
                    HH_DISPLAY_TOC, 0);
