@@ -73,6 +73,11 @@ struct ReadingTexts
 struct EntryErrorTexts
 {
     Text empty, notAValue, ambiguousMark, tooManyDigits, belowMinimum, tooFine, aboveMaximum;
+    Text ambiguousExponent, toleranceNotShown, tempCoNotShown, twentyPercentTwoDigits;
+    // Naming what was typed: %1 stands for it, %2 and %3 for its two readings or for the list
+    // of what the bands show.
+    Text quotedAmbiguousMark, quotedAmbiguousExponent, quotedTooManyDigits;
+    Text quotedToleranceNotShown, quotedTempCoNotShown;
 };
 
 /** What the terminal command says (cli/): its help, and why it refuses a command or an input. */

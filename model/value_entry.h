@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tavrel {
@@ -24,23 +25,37 @@ enum class EntryError : uint8_t {
     TooManyDigits, // more than three significant digits
     BelowMinimum, // above 0 but below 0.01 ohm
     TooFine, // a step finer than 0.01 ohm: "0.015"
-    AboveMaximum, // more than the bands of the band count can show
+    AboveMaximum, // more than 999 gigaohm, the most the bands can show
+    AmbiguousExponent, // "4E7": 4.7 ohm in some parts lists, 4 x 10^7 ohm in others
+    ToleranceNotShown, // a tolerance no band colour shows: "3 %", "N" (30 %)
+    TempCoNotShown, // a coefficient no band colour shows: "30 ppm"
+    TwentyPercentTwoDigits, // 20 % is three bands: two digits, no coefficient band
 };
 
 /** A typed value: exact, or the reason it is refused (value then 0). */
 struct ParsedValue
 {
     ExactOhms value;
+    std::optional<Colour> tolerance; // the tolerance band's colour, when one was typed
+    bool twentyPercent = false; // 20 % typed: three bands, which have no tolerance band
+    std::optional<Colour> tempCo; // the coefficient band's colour, when one was typed
     std::optional<EntryError> error;
 };
 
 /**
  * Reads a typed resistance: a plain number with an optional SI prefix ("470", "4.7k",
- * "4,7k", "2.2 M"), or the RKM code of IEC 60062 ("4k7", "4R7", "R22", "47R", "1G0"); then
- * an optional "Ω", "ohm" or "Ohm". Blanks may surround the whole and separate the number from
- * prefix and unit. Full stop and comma are both the decimal mark, whatever the locale; a mark
- * that could also group thousands is refused rather than guessed at. At most three
- * significant digits, 0 or 0.01 ohm to 999 gigaohm in steps the bands can show.
+ * "4,7k", "2.2 M", "2.2MEG", "4 700"), or the RKM code of IEC 60062 ("4k7", "4R7", "R22",
+ * "47R", "1G0"); then an optional "Ω", "ohm", "Ohm", or an "E" right after the digits
+ * ("47E"). Blanks may surround the whole and separate the number from prefix and unit; a
+ * blank, no-break or narrow no-break space between groups of three digits groups thousands.
+ * Full stop and comma are both the decimal mark, whatever the locale; a mark that could also
+ * group thousands is refused rather than guessed at, as is "4E7". At most three significant
+ * digits, 0 or 0.01 ohm to 999 gigaohm in steps the bands can show.
+ *
+ * A tolerance may follow: an IEC 60062 letter ("4K7J", "1M0M": value first, so the letter
+ * after a prefix or RKM letter is the tolerance) or per cent ("1%", "±5 %", "0,5 %"). Then
+ * or before it a temperature coefficient ("50ppm", "50 ppm/K"). Either must be one a band
+ * colour shows, 20 % being three bands.
  */
 ParsedValue parseValue(std::string_view text);
 
@@ -65,17 +80,28 @@ struct EntryResult
 };
 
 /**
- * The digits and multiplier that show value with the given band count. A value with more
- * significant digits than the count reads switches to the fewest bands that read them all
- * (three digits in 3 or 4 bands: 5 bands); otherwise the count stays. The form without a
+ * The digits and multiplier that show value with the given band count, tolerance and
+ * coefficient left empty. A value that needs more digits than the count reads (three
+ * significant ones, or two above 99 gigaohm, beyond the white multiplier) switches to the
+ * fewest bands that read them (5 bands); otherwise the count stays. The form without a
  * leading black digit is preferred; 0.01 ohm in two digits has no other (black brown silver).
  */
 EntryResult bandsFor(ExactOhms value, BandCountMode mode);
 
-/** parseValue, then bandsFor. */
+/**
+ * parseValue, then bandsFor in the band count the typed value calls for: the one with a
+ * coefficient band for a coefficient, the one that implies 20 % for 20 %, one with a tolerance
+ * band for another tolerance (4 bands from 3), else mode.
+ */
 EntryResult readEntry(std::string_view text, BandCountMode mode);
 
 /** One short line saying why a value is refused, in the window's language (UTF-8). */
 std::string_view entryErrorText(EntryError error, Language language);
+
+/**
+ * The line for a refusal of typed, naming what was typed where that helps ("4.752k: more
+ * than three significant digits", "1,000: ... Type 1R or 1k"); else entryErrorText.
+ */
+std::string entryMessage(EntryError error, std::string_view typed, Language language);
 
 } // namespace tavrel

@@ -68,6 +68,8 @@ public:
     BandCountMode bandCountMode() const;
     /** The panel that shows the result. */
     Panel *resultPanel() const { return Panel3; }
+    /** The result's unit prefix, which the value field hides while it is open. */
+    Label *prefixLabel() const { return Label_ME; }
     /** Whether a widget is part of the resistor drawing or the result panel. */
     bool inDrawingOrResult(const QWidget *widget) const;
 

@@ -6,10 +6,14 @@
 #include "ui/Tavrel_Unit1.h"
 #include "ui/from_utf8.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QWheelEvent>
 
 namespace tavrel {
@@ -54,7 +58,11 @@ ValueEntryField::ValueEntryField(TForm1 *form, Language language)
     m_message->setObjectName(QStringLiteral("ValueEntryMessage"));
     m_message->setMargin(2);
     m_message->hide();
-    connect(m_edit, &QLineEdit::textEdited, m_message, &QWidget::hide);
+    // An edit makes the reason given stale, for the eye and for a screen reader.
+    connect(m_edit, &QLineEdit::textEdited, this, [this] {
+        m_message->hide();
+        m_edit->setAccessibleDescription({});
+    });
     qApp->installEventFilter(this);
 }
 
@@ -64,6 +72,8 @@ void ValueEntryField::open(const QString &typed)
         m_returnFocus = m_form->focusWidget();
     m_edit->setText(typed);
     m_edit->setAccessibleDescription({});
+    // The prefix of the value shown before would read as part of what is typed: "4,000 kΩ".
+    m_form->prefixLabel()->hide();
     m_edit->show();
     m_edit->raise();
     m_edit->setFocus(Qt::OtherFocusReason);
@@ -71,11 +81,11 @@ void ValueEntryField::open(const QString &typed)
 
 void ValueEntryField::apply()
 {
-    const QByteArray text = m_edit->text().toUtf8();
-    const EntryResult result =
-        readEntry(std::string_view(text.constData(), size_t(text.size())), m_form->bandCountMode());
+    const QByteArray utf8 = m_edit->text().toUtf8();
+    const std::string_view text(utf8.constData(), size_t(utf8.size()));
+    const EntryResult result = readEntry(text, m_form->bandCountMode());
     if (result.error) {
-        showMessage(*result.error);
+        showMessage(fromUtf8(entryMessage(*result.error, text, m_language)));
         return;
     }
     close();
@@ -85,6 +95,7 @@ void ValueEntryField::apply()
 void ValueEntryField::close()
 {
     m_message->hide();
+    m_form->prefixLabel()->show();
     if (!m_edit->isVisible())
         return;
     const bool hadFocus = m_edit->hasFocus();
@@ -104,14 +115,24 @@ void ValueEntryField::step(int direction)
         m_form->setBands(*s);
 }
 
-void ValueEntryField::showMessage(EntryError error)
+void ValueEntryField::showMessage(const QString &text)
 {
-    const QString text = fromUtf8(entryErrorText(error, m_language));
     m_edit->setAccessibleDescription(text);
     m_message->setText(text);
     m_message->adjustSize();
-    m_message->move(m_edit->mapToGlobal(QPoint(0, m_edit->height())));
     m_message->show();
+    // Below the field, or above it at the screen's foot; moved left at its right edge. The
+    // frame counts where the platform gives the popup one.
+    const QSize size = m_message->frameGeometry().size();
+    QPoint at = m_edit->mapToGlobal(QPoint(0, m_edit->height()));
+    if (const QScreen *screen = m_edit->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (at.y() + size.height() > room.bottom() + 1)
+            at.setY(m_edit->mapToGlobal(QPoint(0, 0)).y() - size.height());
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - size.width())));
+        at.setY(std::max(room.top(), at.y()));
+    }
+    m_message->move(at);
 }
 
 bool ValueEntryField::keyPressed(QWidget *target, const QKeyEvent *event)
@@ -126,6 +147,15 @@ bool ValueEntryField::keyPressed(QWidget *target, const QKeyEvent *event)
             return true;
         }
         return false;
+    }
+    // Pasting with the field closed opens it with what was copied, a spreadsheet cell's line
+    // end left off.
+    if (event->matches(QKeySequence::Paste)) {
+        const QString pasted = QGuiApplication::clipboard()->text().trimmed();
+        if (pasted.isEmpty())
+            return false;
+        open(pasted);
+        return true;
     }
     // Shortcuts such as Ctrl+C and the window's own keys keep their meaning.
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))

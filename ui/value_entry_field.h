@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The keyboard's way to the bands. A digit, "R", "." or "," typed anywhere in the main window
-// opens a small field over the result value; Enter reads it (model/value_entry.h) and sets the
-// bands through the swatches' own click handlers, Esc or a click elsewhere drops it. "+" and
+// The keyboard's way to the bands. A digit, "R", "." or "," typed anywhere in the main window,
+// or Ctrl+V, opens a small field over the result value; Enter reads it (model/value_entry.h) and
+// sets the bands through the swatches' own click handlers, Esc or a click elsewhere drops it. "+"
+// and
 // "-", and the wheel over the drawing or the result, step through the standard values.
 
 #include "model/band_names.h"
@@ -43,7 +44,7 @@ protected:
 
 private:
     bool keyPressed(QWidget *target, const QKeyEvent *event);
-    void showMessage(EntryError error);
+    void showMessage(const QString &text);
 
     TForm1 *m_form;
     Language m_language;

@@ -14,7 +14,9 @@ namespace tavrel {
 void PrintTo(const BandSetting &s, std::ostream *os)
 {
     *os << info(s.digits[0]).name << ' ' << info(s.digits[1]).name << ' ' << info(s.digits[2]).name
-        << " x " << info(s.multiplier).name << " mode " << s.bandCountMode;
+        << " x " << info(s.multiplier).name << " mode " << s.bandCountMode << " tolerance "
+        << (s.tolerance ? info(*s.tolerance).name : "-") << " coefficient "
+        << (s.tempCo ? info(*s.tempCo).name : "-");
 }
 
 namespace test {
@@ -32,6 +34,14 @@ constexpr BandSetting bands(BandCountMode mode, Colour d1, Colour d2, Colour d3,
 constexpr BandSetting bands(BandCountMode mode, Colour d1, Colour d2, Colour multiplier)
 {
     return bands(mode, d1, d2, Black, multiplier);
+}
+
+constexpr BandSetting with(BandSetting s, std::optional<Colour> tolerance,
+                           std::optional<Colour> tempCo = std::nullopt)
+{
+    s.tolerance = tolerance;
+    s.tempCo = tempCo;
+    return s;
 }
 
 struct EntryCase
@@ -90,10 +100,16 @@ const EntryCase EntryCases[] = {
     { "MostInThreeDigits", "999G", FiveBands, bands(FiveBands, White, White, White, White) },
     { "ThreeDigitsAtTheTopSwitch", "999G", FourBands,
       bands(FiveBands, White, White, White, White) },
-    { "AboveTwoDigits", "100G", FourBands, AboveMaximum },
+    { "AboveTwoDigitsSwitchFourToFive", "100G", FourBands,
+      bands(FiveBands, Brown, Black, Black, White) },
+    { "AboveTwoDigitsSwitchThreeToFive", "100G", ThreeBands,
+      bands(FiveBands, Brown, Black, Black, White) },
+    { "LargestThreeDigitsSwitch", "9.99G", FourBands,
+      bands(FiveBands, White, White, White, Violet) },
     { "HundredGigaInThreeDigits", "100G", SixBands, bands(SixBands, Brown, Black, Black, White) },
     { "Tera", "1T", FiveBands, AboveMaximum },
     { "LongZeroRun", "1000000000000000000000000000000000000000000", FiveBands, AboveMaximum },
+    { "MarkAboveEitherWay", "1.000T", FourBands, AboveMaximum },
     { "BelowLeast", "0.009", FourBands, BelowMinimum },
     { "FinerThanLeast", "0.015", FiveBands, TooFine },
     { "FourDigitsRkm", "1R005", FiveBands, TooManyDigits },
@@ -111,11 +127,118 @@ const EntryCase EntryCases[] = {
     { "TrailingMark", "4.", FourBands, NotAValue },
     { "MarkAndRkm", "4.7k7", FourBands, NotAValue },
     { "BlankInsideRkm", "4 k7", FourBands, NotAValue },
-    { "GroupedByBlank", "4 700", FourBands, NotAValue },
     { "Milli", "4m7", FourBands, NotAValue },
     { "Exponent", "4.7e3", FourBands, NotAValue },
     { "FourDigits", "4701", FourBands, TooManyDigits },
     { "FourDigitsAfterMark", "4.7012k", FourBands, TooManyDigits },
+    // Four digits either way the mark is read: not the thousands question.
+    { "FourDigitsMarkBeforeThree", "4.752k", FourBands, TooManyDigits },
+    { "FourDigitsCommaBeforeThree", "1,543k", FourBands, TooManyDigits },
+    // Thousands grouped by blanks, which are never a decimal mark.
+    { "GroupedByBlank", "4 700", FourBands, bands(FourBands, Yellow, Violet, Red) },
+    { "GroupedTwice", "4 700 000", FourBands, bands(FourBands, Yellow, Violet, Green) },
+    { "GroupedByNoBreakSpace", "4\u00A0700", FourBands, bands(FourBands, Yellow, Violet, Red) },
+    { "GroupedByNarrowNoBreakSpace", "4\u202F700\u202F000", FourBands,
+      bands(FourBands, Yellow, Violet, Green) },
+    { "GroupedBeforePrefix", "4 700 k", FourBands, bands(FourBands, Yellow, Violet, Green) },
+    { "GroupedBeforeMark", "1 000,5", FiveBands, TooManyDigits },
+    { "GroupOfTwo", "4 70", FourBands, NotAValue },
+    { "GroupOfFour", "4 7000", FourBands, NotAValue },
+    { "GroupedByTab", "4\t700", FourBands, NotAValue },
+    { "GroupedByTwoBlanks", "4  700", FourBands, NotAValue },
+    { "GroupAfterZero", "0 470", FourBands, NotAValue },
+    // A pasted spreadsheet cell.
+    { "LineEnd", "4k7\n", FourBands, bands(FourBands, Yellow, Violet, Red) },
+    { "TabAndCarriageReturn", "\t4k7\r\n", FourBands, bands(FourBands, Yellow, Violet, Red) },
+    { "LineEndAlone", "\r\n", FourBands, Empty },
+    // Mega as circuit simulators write it, E for ohms as parts lists do.
+    { "Meg", "2.2MEG", FourBands, bands(FourBands, Red, Red, Green) },
+    { "MegLowerCase", "2.2meg", FourBands, bands(FourBands, Red, Red, Green) },
+    { "MegAfterBlank", "10 Meg", FourBands, bands(FourBands, Brown, Black, Blue) },
+    { "MegWithOhm", "1MEG\u03A9", FourBands, bands(FourBands, Brown, Black, Green) },
+    { "MegIsNoRkmLetter", "2MEG2", FourBands, NotAValue },
+    { "TrailingE", "47E", FourBands, bands(FourBands, Yellow, Violet, Black) },
+    { "TrailingEHundred", "100E", FourBands, bands(FourBands, Brown, Black, Brown) },
+    { "TrailingEAfterMark", "4.7E", FourBands, bands(FourBands, Yellow, Violet, Gold) },
+    { "EAsMarkOrExponent", "4E7", FourBands, AmbiguousExponent },
+    { "EAsMarkOrExponentLowerCase", "4e7", FourBands, AmbiguousExponent },
+    { "ELeading", "E47", FourBands, NotAValue },
+    { "EAfterPrefix", "4kE", FourBands, NotAValue },
+    // Tolerance letters of IEC 60062, read after the value.
+    { "LetterJ", "4K7J", FourBands, with(bands(FourBands, Yellow, Violet, Red), Gold) },
+    { "LetterFAfterRkmZero", "10K0F", FourBands,
+      with(bands(FourBands, Brown, Black, Orange), Brown) },
+    { "LetterGAfterMega", "1M0G", FourBands, with(bands(FourBands, Brown, Black, Green), Red) },
+    { "LetterKAfterR", "4R7K", FourBands, with(bands(FourBands, Yellow, Violet, Gold), Silver) },
+    { "LetterKAfterRkmK", "4K7K", FourBands, with(bands(FourBands, Yellow, Violet, Red), Silver) },
+    { "LetterKAfterPrefixK", "10KK", FourBands,
+      with(bands(FourBands, Brown, Black, Orange), Silver) },
+    { "LetterMIsThreeBands", "1M0M", FourBands, bands(ThreeBands, Brown, Black, Green) },
+    { "LetterD", "100RD", FourBands, with(bands(FourBands, Brown, Black, Brown), Green) },
+    { "LetterC", "1K00C", FiveBands, with(bands(FiveBands, Brown, Black, Black, Brown), Blue) },
+    { "LetterB", "1K00B", FiveBands, with(bands(FiveBands, Brown, Black, Black, Brown), Violet) },
+    { "LetterW", "1K00W", FiveBands, with(bands(FiveBands, Brown, Black, Black, Brown), Orange) },
+    { "LetterAfterPlainNumber", "100J", FourBands,
+      with(bands(FourBands, Brown, Black, Brown), Gold) },
+    { "LetterAfterBlankAndOhm", "4k7 \u03A9 J", FourBands,
+      with(bands(FourBands, Yellow, Violet, Red), Gold) },
+    { "LetterLeavesThreeBands", "4K7J", ThreeBands,
+      with(bands(FourBands, Yellow, Violet, Red), Gold) },
+    { "LetterKeepsSixBands", "4K7J", SixBands,
+      with(bands(SixBands, Yellow, Violet, Black, Brown), Gold) },
+    { "LetterWithThreeDigits", "4K75F", FourBands,
+      with(bands(FiveBands, Yellow, Violet, Green, Brown), Brown) },
+    { "LetterNoBandShows", "4K7N", FourBands, ToleranceNotShown },
+    { "LetterLNoBandShows", "4K7L", FourBands, ToleranceNotShown },
+    { "LowerCaseLetter", "4k7j", FourBands, NotAValue },
+    { "TwoLetters", "4K7JJ", FourBands, NotAValue },
+    { "LetterAlone", "J", FourBands, NotAValue },
+    // Written tolerances.
+    { "WrittenPercent", "10k 1%", FourBands, with(bands(FourBands, Brown, Black, Orange), Brown) },
+    { "WrittenPlusMinus", "10k \u00B15 %", FourBands,
+      with(bands(FourBands, Brown, Black, Orange), Gold) },
+    { "WrittenPlusSlashMinus", "10k +/-10%", FourBands,
+      with(bands(FourBands, Brown, Black, Orange), Silver) },
+    { "WrittenDecimalComma", "4,7k 5 %", FourBands,
+      with(bands(FourBands, Yellow, Violet, Red), Gold) },
+    { "WrittenFractionComma", "4,7k 0,25 %", FourBands,
+      with(bands(FourBands, Yellow, Violet, Red), Blue) },
+    { "WrittenTrailingZeros", "4k7 5.00%", FourBands,
+      with(bands(FourBands, Yellow, Violet, Red), Gold) },
+    { "WrittenLeadingMark", "4k7 ,5%", FourBands,
+      with(bands(FourBands, Yellow, Violet, Red), Green) },
+    { "WrittenSignAgainstValue", "4,7k\u00B12%", FourBands,
+      with(bands(FourBands, Yellow, Violet, Red), Red) },
+    { "WrittenNarrowNoBreakSpace", "4,7k 5\u202F%", FourBands,
+      with(bands(FourBands, Yellow, Violet, Red), Gold) },
+    { "WrittenAfterOhm", "470 \u03A9 2 %", ThreeBands,
+      with(bands(FourBands, Yellow, Violet, Brown), Red) },
+    { "WrittenTwentyIsThreeBands", "4k7 20%", FiveBands, bands(ThreeBands, Yellow, Violet, Red) },
+    { "WrittenNoBandShows", "4k7 3%", FourBands, ToleranceNotShown },
+    { "WrittenAgainstValue", "10k5%", FourBands, NotAValue },
+    { "WrittenTwoMarks", "4k7 0.2.5%", FourBands, NotAValue },
+    { "WrittenTrailingMark", "4k7 5.%", FourBands, NotAValue },
+    { "WrittenAlone", "5%", FourBands, NotAValue },
+    { "WrittenTwice", "4k7 5% 1%", FourBands, NotAValue },
+    { "LetterAndWritten", "4K7J 5%", FourBands, NotAValue },
+    { "TwentyWithThreeDigits", "4k75 20%", FourBands, TwentyPercentTwoDigits },
+    { "TwentyAbove99G", "100G M", FourBands, TwentyPercentTwoDigits },
+    { "TwentyWithCoefficient", "4k7 20% 50ppm", FourBands, TwentyPercentTwoDigits },
+    // Temperature coefficients: 6 bands.
+    { "Coefficient", "220R 1% 50ppm", FourBands,
+      with(bands(SixBands, Red, Red, Black, Black), Brown, Red) },
+    { "CoefficientPerKelvin", "4k7 50 ppm/K", ThreeBands,
+      with(bands(SixBands, Yellow, Violet, Black, Brown), std::nullopt, Red) },
+    { "CoefficientPerDegree", "4k7 \u00B1100ppm/\u00B0C", FourBands,
+      with(bands(SixBands, Yellow, Violet, Black, Brown), std::nullopt, Brown) },
+    { "CoefficientBeforeTolerance", "4K7 15ppm 1%", FourBands,
+      with(bands(SixBands, Yellow, Violet, Black, Brown), Brown, Orange) },
+    { "CoefficientAfterLetter", "4K7F 25PPM", FourBands,
+      with(bands(SixBands, Yellow, Violet, Black, Brown), Brown, Yellow) },
+    { "CoefficientNoBandShows", "4k7 30ppm", FourBands, TempCoNotShown },
+    { "CoefficientFraction", "4k7 2.5ppm", FourBands, TempCoNotShown },
+    { "CoefficientTwice", "4k7 50ppm 50ppm", FourBands, NotAValue },
+    { "CoefficientAlone", "50ppm", FourBands, NotAValue },
 };
 
 void PrintTo(const EntryCase &c, std::ostream *os)
@@ -147,7 +270,8 @@ TEST(EntryMessages, OneDistinctLinePerReasonInEachLanguage)
 {
     std::set<std::string_view> seen;
     for (EntryError e :
-         { Empty, NotAValue, AmbiguousMark, TooManyDigits, BelowMinimum, TooFine, AboveMaximum }) {
+         { Empty, NotAValue, AmbiguousMark, TooManyDigits, BelowMinimum, TooFine, AboveMaximum,
+           AmbiguousExponent, ToleranceNotShown, TempCoNotShown, TwentyPercentTwoDigits }) {
         for (Language language : { Language::English, Language::German }) {
             const std::string_view text = entryErrorText(e, language);
             EXPECT_FALSE(text.empty());
@@ -161,6 +285,74 @@ TEST(EntryMessages, OneDistinctLinePerReasonInEachLanguage)
     EXPECT_EQ(entryErrorText(BelowMinimum, Language::English),
               "Below 0.01 \u03A9, the least the bands can show");
 }
+
+struct MessageCase
+{
+    const char *name;
+    const char *typed;
+    EntryError error;
+    const char *english;
+    const char *german;
+};
+
+// The refusals that name what was typed, and those that fall back to their one line.
+const MessageCase MessageCases[] = {
+    { "FourDigits", "4.752k", TooManyDigits, "4.752k: more than three significant digits",
+      "4.752k: mehr als drei signifikante Ziffern" },
+    { "FourDigitsWithTolerance", " 1,543k 5 %", TooManyDigits,
+      "1,543k: more than three significant digits", "1,543k: mehr als drei signifikante Ziffern" },
+    { "ThousandsOrOhms", "1,000", AmbiguousMark,
+      "1,000: decimal mark or thousands separator? Type 1R or 1k",
+      "1,000: Dezimal- oder Tausendertrennzeichen? 1R oder 1k eingeben" },
+    { "ThousandsOrKilo", "4.700 k", AmbiguousMark,
+      "4.700 k: decimal mark or thousands separator? Type 4k7 or 4M7",
+      "4.700 k: Dezimal- oder Tausendertrennzeichen? 4k7 oder 4M7 eingeben" },
+    { "EAsMarkOrExponent", "4E7", AmbiguousExponent,
+      "4E7: E as decimal mark or exponent? Type 4R7 or 40M",
+      "4E7: E als Komma oder Exponent? 4R7 oder 40M eingeben" },
+    { "EBelowOne", "1e0", AmbiguousExponent, "1e0: E as decimal mark or exponent? Type 1R0 or 1R",
+      "1e0: E als Komma oder Exponent? 1R0 oder 1R eingeben" },
+    { "WrittenTolerance", "4k7 3%", ToleranceNotShown,
+      "No tolerance band for 3% (0.05/0.1/0.25/0.5/1/2/5/10/20 %)",
+      "F\u00FCr 3% gibt es keinen Toleranzring (0,05/0,1/0,25/0,5/1/2/5/10/20 %)" },
+    { "ToleranceLetter", "4K7L", ToleranceNotShown,
+      "No tolerance band for \u00B10.01 % (0.05/0.1/0.25/0.5/1/2/5/10/20 %)",
+      "F\u00FCr \u00B10,01 % gibt es keinen Toleranzring (0,05/0,1/0,25/0,5/1/2/5/10/20 %)" },
+    { "Coefficient", "4k7 1% 30 ppm/K", TempCoNotShown,
+      "No coefficient band for 30 ppm/K (1/5/10/15/20/25/50/100/250 ppm/K)",
+      "F\u00FCr 30 ppm/K gibt es keinen TK-Ring (1/5/10/15/20/25/50/100/250 ppm/K)" },
+    { "TwentyPercent", "475R M", TwentyPercentTwoDigits,
+      "\u00B120 % means 3 bands: two digits, no coefficient band",
+      "\u00B120 % hei\u00DFt 3 Ringe: zwei Ziffern, kein TK-Ring" },
+    { "TooLarge", "1T", AboveMaximum, "Too large: the bands show at most 999 G\u03A9",
+      "Zu gro\u00DF: die Ringe zeigen h\u00F6chstens 999 G\u03A9" },
+    { "LongInputNotRepeated", "4.444444444444444444444k", TooManyDigits,
+      "More than three significant digits", "Mehr als drei signifikante Ziffern" },
+    { "NotAValue", "4k7k", NotAValue, "Not a value: try 470, 4.7k, 4k7 or R22",
+      "Kein Wert: etwa 470, 4,7k, 4k7 oder R22" },
+};
+
+void PrintTo(const MessageCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class MessageTest : public ::testing::TestWithParam<MessageCase>
+{
+};
+
+TEST_P(MessageTest, NamesWhatWasTyped)
+{
+    const MessageCase &c = GetParam();
+    const EntryResult r = readEntry(c.typed, FourBands);
+    ASSERT_TRUE(r.error);
+    ASSERT_EQ(int(*r.error), int(c.error));
+    EXPECT_EQ(entryMessage(*r.error, c.typed, Language::English), c.english);
+    EXPECT_EQ(entryMessage(*r.error, c.typed, Language::German), c.german);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, MessageTest, ::testing::ValuesIn(MessageCases),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 BandState stateOf(const BandSetting &s, BandState start = {})
 {
@@ -187,6 +379,34 @@ TEST(EntryRoundTrip, EveryShownValueReadsBackAsItself)
         EXPECT_EQ(back.ValueText + back.PrefixText, typed) << "mode " << sel.mode;
         EXPECT_EQ(r.setting.bandCountMode, sel.mode) << typed;
     });
+}
+
+// Every tolerance and coefficient a band shows, typed as the result writes it, sets that band:
+// 20 % as three bands, a coefficient as six.
+TEST(EntryRoundTrip, EveryShownToleranceAndCoefficientReadsBack)
+{
+    for (const ColourInfo &tolerance : Palette) {
+        if (!offers(Row::Tolerance, tolerance.colour))
+            continue;
+        const std::string typed = "4k7 " + std::string(tolerance.toleranceText) + "%";
+        const EntryResult r = readEntry(typed, ThreeBands);
+        ASSERT_FALSE(r.error) << typed;
+        EXPECT_EQ(r.setting, with(bands(FourBands, Yellow, Violet, Red), tolerance.colour));
+        for (const ColourInfo &tempCo : Palette) {
+            if (!offers(Row::TempCo, tempCo.colour))
+                continue;
+            const std::string six = typed + " " + std::string(tempCo.tempCoText) + " ppm/K";
+            const EntryResult s = readEntry(six, FourBands);
+            ASSERT_FALSE(s.error) << six;
+            EXPECT_EQ(s.setting,
+                      with(bands(SixBands, Yellow, Violet, Black, Brown), tolerance.colour,
+                           tempCo.colour));
+        }
+    }
+    const ResultTexts threeBands = EvaluateResult({}, ThreeBands, ".", "");
+    const EntryResult r = readEntry("4k7 " + threeBands.ToleranceShown + "%", SixBands);
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(r.setting, bands(ThreeBands, Yellow, Violet, Red));
 }
 
 struct StepCase

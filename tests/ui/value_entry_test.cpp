@@ -7,9 +7,11 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 
 namespace tavrel {
 
@@ -115,6 +117,10 @@ private slots:
     void otherKeysKeepTheirMeaning();
     void keysReachTheWindowAfterEnterWithoutFocusedControl();
     void fieldIsNamed();
+    void pasteOpensTheField();
+    void oldPrefixHiddenWhileOpen();
+    void refusalStaysOnScreen_data();
+    void refusalStaysOnScreen();
 
 private:
     void restart();
@@ -178,6 +184,28 @@ void ValueEntryTest::typedValueActsLikeClicks_data()
     QTest::newRow("2.2 k in 3 bands")
         << int(ThreeBands) << "2.2 k" << int(ThreeBands)
         << Clicks { { Row::Digit1, Red }, { Row::Digit2, Red }, { Row::Multiplier, Red } };
+    QTest::newRow("4K7F sets the tolerance") << int(FourBands) << "4K7F" << int(FourBands)
+                                             << Clicks { { Row::Digit1, Yellow },
+                                                         { Row::Digit2, Violet },
+                                                         { Row::Multiplier, Red },
+                                                         { Row::Tolerance, Brown } };
+    QTest::newRow("4K7K from 3 bands") << int(ThreeBands) << "4K7K" << int(FourBands)
+                                       << Clicks { { Row::Digit1, Yellow },
+                                                   { Row::Digit2, Violet },
+                                                   { Row::Multiplier, Red },
+                                                   { Row::Tolerance, Silver } };
+    QTest::newRow("1M0M is 3 bands")
+        << int(FiveBands) << "1M0M" << int(ThreeBands)
+        << Clicks { { Row::Digit1, Brown }, { Row::Digit2, Black }, { Row::Multiplier, Green } };
+    QTest::newRow("coefficient switches to 6 bands")
+        << int(FourBands) << "220R 1% 50ppm" << int(SixBands)
+        << Clicks { { Row::Digit1, Red },       { Row::Digit2, Red },      { Row::Digit3, Black },
+                    { Row::Multiplier, Black }, { Row::Tolerance, Brown }, { Row::TempCo, Red } };
+    QTest::newRow("100G switches to 5 bands") << int(FourBands) << "100G" << int(FiveBands)
+                                              << Clicks { { Row::Digit1, Brown },
+                                                          { Row::Digit2, Black },
+                                                          { Row::Digit3, Black },
+                                                          { Row::Multiplier, White } };
 }
 
 void ValueEntryTest::typedValueActsLikeClicks()
@@ -279,13 +307,19 @@ void ValueEntryTest::droppedOrRefusedChangesNothing_data()
     QTest::addColumn<QString>("refusal");
 
     QTest::newRow("Esc") << "4k7" << int(Qt::Key_Escape) << QString();
-    QTest::newRow("thousands separator") << "1,000" << int(Qt::Key_Return)
-                                         << "Decimal mark or thousands separator? Write 1000 or 1k";
+    QTest::newRow("thousands separator")
+        << "1,000" << int(Qt::Key_Return)
+        << "1,000: decimal mark or thousands separator? Type 1R or 1k";
     QTest::newRow("two RKM letters")
         << "4k7k" << int(Qt::Key_Enter) << "Not a value: try 470, 4.7k, 4k7 or R22";
-    QTest::newRow("above 4 bands")
-        << "100G" << int(Qt::Key_Return)
-        << QStringLiteral("Too large: 99 G\u03A9 with 3 or 4 bands, 999 G\u03A9 with 5 or 6");
+    QTest::newRow("above the bands")
+        << "1T" << int(Qt::Key_Return)
+        << QStringLiteral("Too large: the bands show at most 999 G\u03A9");
+    QTest::newRow("four digits either way")
+        << "4.752k" << int(Qt::Key_Return) << "4.752k: more than three significant digits";
+    QTest::newRow("tolerance no band shows")
+        << "4k7 3%" << int(Qt::Key_Return)
+        << "No tolerance band for 3% (0.05/0.1/0.25/0.5/1/2/5/10/20 %)";
 }
 
 void ValueEntryTest::droppedOrRefusedChangesNothing()
@@ -303,9 +337,10 @@ void ValueEntryTest::droppedOrRefusedChangesNothing()
         QVERIFY(message()->isVisible());
         QCOMPARE(message()->text(), refusal);
         QCOMPARE(field()->accessibleDescription(), refusal);
-        // Editing hides the reason; Esc then drops the field.
+        // Editing hides the reason, also from screen readers; Esc then drops the field.
         press(form(), Qt::Key_Backspace);
         QVERIFY(!message()->isVisible());
+        QCOMPARE(field()->accessibleDescription(), QString());
         press(form(), Qt::Key_Escape);
     }
     QVERIFY(!field()->isVisible());
@@ -454,6 +489,62 @@ void ValueEntryTest::fieldIsNamed()
 {
     QCOMPARE(field()->accessibleName(), QStringLiteral("Resistance value"));
     QVERIFY(!field()->isVisible());
+}
+
+// A pasted spreadsheet cell, line end and all, reads as typed; the field opens with it.
+void ValueEntryTest::pasteOpensTheField()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("4K7J\n"));
+    press(form(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(field()->isVisible());
+    QCOMPARE(field()->text(), QStringLiteral("4K7J"));
+    press(form(), Qt::Key_Return);
+    QCOMPARE(control<Label>(form(), "Label_R")->text() + control<Label>(form(), "Label_ME")->text(),
+             QStringLiteral("4.7k"));
+    QCOMPARE(form()->bandState().ToleranceText, std::string("5"));
+
+    // Nothing to paste opens nothing.
+    QGuiApplication::clipboard()->setText(QStringLiteral(" \n"));
+    press(form(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(!field()->isVisible());
+}
+
+// "4,000" beside the k of the value before would read as 4,000 kΩ.
+void ValueEntryTest::oldPrefixHiddenWhileOpen()
+{
+    clickSwatch(form(), Row::Digit1, Colour::Yellow);
+    clickSwatch(form(), Row::Digit2, Colour::Violet);
+    clickSwatch(form(), Row::Multiplier, Colour::Red);
+    const Seen before = seen(form());
+    type(form(), QStringLiteral("4,000"));
+    QVERIFY(!control<Label>(form(), "Label_ME")->isVisible());
+    QVERIFY(control<Label>(form(), "Label_Ohm")->isVisible());
+    press(form(), Qt::Key_Escape);
+    QVERIFY(control<Label>(form(), "Label_ME")->isVisible());
+    compare(seen(form()), before);
+}
+
+void ValueEntryTest::refusalStaysOnScreen_data()
+{
+    QTest::addColumn<bool>("atBottom");
+    QTest::newRow("right edge") << false;
+    QTest::newRow("field at the bottom right") << true;
+}
+
+void ValueEntryTest::refusalStaysOnScreen()
+{
+    QFETCH(bool, atBottom);
+    const QRect room = form()->screen()->availableGeometry();
+    type(form(), QStringLiteral("4k7k"));
+    const QRect frame = form()->frameGeometry();
+    const int fieldBottom = field()->mapToGlobal(QPoint(0, field()->height())).y() - frame.y();
+    form()->move(room.right() + 1 - frame.width(),
+                 atBottom ? room.bottom() + 1 - fieldBottom : room.top() + 100);
+    press(form(), Qt::Key_Return);
+    QVERIFY(message()->isVisible());
+    QVERIFY(room.contains(message()->frameGeometry()));
+    QVERIFY(!message()->frameGeometry().intersects(
+        QRect(field()->mapToGlobal(QPoint(0, 0)), field()->size())));
 }
 
 QTEST_MAIN(ValueEntryTest)
