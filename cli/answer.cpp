@@ -47,10 +47,10 @@ Answer answerBands(const Input &input, const Settings &settings)
                        std::string(entryErrorText(*entry.error, settings.language)));
     }
     const BandSetting &s = entry.setting;
-    // A count asked for stays that count: more digits than it shows are refused, not widened.
+    // A count asked for stays that count: a value that calls for another is refused, not moved.
     if (settings.bands && s.bandCountMode != mode)
         return refused(quoted(typed, settings.language) +
-                       std::string(texts(settings.language).commandLine.needsMoreBands));
+                       std::string(texts(settings.language).commandLine.otherBandCount));
     Reading reading;
     reading.mode = s.bandCountMode;
     applySwatch(reading.state, Row::Digit1, s.digits[0]);

@@ -96,7 +96,7 @@ struct CommandLineTexts
     Text standardInputNotAlone;
     Text colourCount; // before the number of colours given
     Text notAColour; // after the quoted word
-    Text needsMoreBands; // after the quoted value that --bands N cannot show
+    Text otherBandCount; // after a quoted value that calls for other bands than --bands N
     Text emptyLine;
     Text windowNotStarted; // before the program's path and the system's reason
     Text readError; // standard input could not be read

@@ -132,7 +132,7 @@ extern const Texts GermanTexts {
         .standardInputNotAlone = "\u201E-\u201C steht allein: alle Eingaben kommen von der Standardeingabe",
         .colourCount = "3 bis 6 Farben sind n\u00F6tig, nicht ",
         .notAColour = " ist keine Farbe",
-        .needsMoreBands = " braucht mehr Ringe: drei g\u00FCltige Ziffern brauchen 5 oder 6",
+        .otherBandCount = " passt nicht zur Anzahl Ringe, die --bands verlangt",
         .emptyLine = "nichts zu lesen",
         .windowNotStarted = "das Fenster l\u00E4sst sich nicht \u00F6ffnen: ",
         .readError = "die Standardeingabe lie\u00DF sich nicht lesen",

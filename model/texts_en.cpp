@@ -122,7 +122,7 @@ extern const Texts EnglishTexts {
         .standardInputNotAlone = "\u201C-\u201D stands alone: all inputs come from standard input",
         .colourCount = "3 to 6 colours are needed, not ",
         .notAColour = " is no colour",
-        .needsMoreBands = " needs more bands: three significant digits take 5 or 6",
+        .otherBandCount = " does not fit the band count --bands asks for",
         .emptyLine = "nothing to read",
         .windowNotStarted = "cannot open the window: ",
         .readError = "standard input could not be read",

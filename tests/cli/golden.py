@@ -103,7 +103,7 @@ CASES = {
         dict(reading(["yellow", "violet", "black", "brown", None], 4700, None, None, None, E24),
              other_end=None, reason="the tolerance band is not chosen yet")], ""),
     "bands_count_too_small": (["bands", "--bands=3", "4k75"], EN, None, 1, None,
-                              "“4k75” needs more bands"),
+                              "“4k75” does not fit the band count --bands asks for"),
     "bands_one_refused_others_answered": (["bands", "4x7", "4k7"], EN, None, 1, BANDS_4K7_EN,
                                           "“4x7”: "),
     "stdin_text": (["read", "-"], EN,
