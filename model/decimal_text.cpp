@@ -72,6 +72,32 @@ int digitCount(uint64_t n)
     return count;
 }
 
+std::strong_ordering operator<=>(Decimal a, Decimal b)
+{
+    if (a.digits == 0 || b.digits == 0)
+        return (a.digits != 0) <=> (b.digits != 0);
+    // The position of the leading digit decides unless it is the same; then the digits, padded
+    // to the same length (at most twenty each, which 128 bits hold), decide.
+    const int lengthA = digitCount(a.digits), lengthB = digitCount(b.digits);
+    if (const auto order = int64_t(lengthA) + a.exponent <=> int64_t(lengthB) + b.exponent;
+        order != 0)
+        return order;
+    __extension__ typedef unsigned __int128 Wide;
+    const auto padded = [](uint64_t digits, int pad) {
+        Wide w = digits;
+        while (pad-- > 0)
+            w *= 10;
+        return w;
+    };
+    const int length = lengthA > lengthB ? lengthA : lengthB;
+    return padded(a.digits, length - lengthA) <=> padded(b.digits, length - lengthB);
+}
+
+bool operator==(Decimal a, Decimal b)
+{
+    return (a <=> b) == 0;
+}
+
 uint64_t powerOfTen(int k)
 {
     uint64_t p = 1;

@@ -6,6 +6,7 @@
 // digits. EvaluateResult and the reading lines share these, so a value reads the same
 // wherever it appears.
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@ struct Decimal
 
 /** The number of decimal digits of n: 1 for 0 to 9, 3 for 470. */
 int digitCount(uint64_t n);
+/** Ordered by value, whatever the exponents: {5, 0} == {50, -1}. */
+std::strong_ordering operator<=>(Decimal, Decimal);
+/** Equal by value. */
+bool operator==(Decimal, Decimal);
 
 /** 10^k for k from 0 to 19. */
 uint64_t powerOfTen(int k);

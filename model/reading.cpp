@@ -2,6 +2,8 @@
 #include "model/reading.h"
 
 #include "model/evaluate.h"
+#include "model/misreading.h"
+#include "model/value_entry.h"
 
 #include <array>
 
@@ -23,7 +25,8 @@ std::string valueLine(const ResultTexts &r)
 
 // Which series hold the value and, when the tolerance's series does not, its neighbours there.
 void appendSeriesStatement(std::string &out, ExactOhms value, std::string_view toleranceText,
-                           const ReadingTexts &words, std::string_view decimalSeparator)
+                           const ReadingTexts &words, const WhichPartTexts &which,
+                           std::string_view decimalSeparator)
 {
     bool any = false;
     for (int i = 0; i < ESeriesCount; ++i) {
@@ -44,21 +47,28 @@ void appendSeriesStatement(std::string &out, ExactOhms value, std::string_view t
     if (any)
         out.append("; ");
     out.append(words.notA).append(seriesName(*wanted)).append(words.value);
-    const std::optional<ExactOhms> below = nearestBelow(*wanted, value);
-    const std::optional<ExactOhms> above = nearestAbove(*wanted, value);
-    if (below && above) {
-        out.append(words.nearest);
+    // Only neighbours some band code marks: 999 GΩ has none above.
+    const auto markedNeighbour = [](std::optional<ExactOhms> v) {
+        return v && markable(*v) ? v : std::nullopt;
+    };
+    const std::optional<ExactOhms> below = markedNeighbour(nearestBelow(*wanted, value));
+    const std::optional<ExactOhms> above = markedNeighbour(nearestAbove(*wanted, value));
+    if (below || above)
+        out.append(below && above ? std::string_view(words.nearest) : which.nearestOne);
+    if (below)
         appendOhms(out, toDecimal(*below), decimalSeparator);
+    if (below && above)
         out.append(words.and_);
+    if (above)
         appendOhms(out, toDecimal(*above), decimalSeparator);
-    }
 }
 
 // The series line of a reading, when it has a value above 0 Ω, and whether the value is in
 // the series its tolerance calls for (0 Ω is in none), when it calls for one.
 std::optional<bool> appendSeriesLine(std::vector<std::string> &lines, std::string_view indent,
                                      const BandState &state, BandCountMode mode,
-                                     const ReadingTexts &words, std::string_view decimalSeparator)
+                                     const ReadingTexts &words, const WhichPartTexts &which,
+                                     std::string_view decimalSeparator)
 {
     const std::optional<ExactOhms> value = exactResistance(state, mode);
     if (!value)
@@ -66,13 +76,28 @@ std::optional<bool> appendSeriesLine(std::vector<std::string> &lines, std::strin
     const std::string_view tolerance = toleranceOf(state, mode);
     if (value->significand > 0) {
         std::string line(indent);
-        appendSeriesStatement(line, *value, tolerance, words, decimalSeparator);
+        appendSeriesStatement(line, *value, tolerance, words, which, decimalSeparator);
         lines.push_back(std::move(line));
     }
     const std::optional<ESeries> wanted = seriesForTolerance(tolerance);
     if (!wanted)
         return std::nullopt;
     return holds(*wanted, *value);
+}
+
+// "brown black black red brown", a band without a colour as "(not chosen)".
+void appendBandColours(std::string &out, const BandState &state, BandCountMode mode,
+                       Language language)
+{
+    const size_t start = out.size();
+    for (Row row : info(mode).rows) {
+        if (out.size() > start)
+            out.push_back(' ');
+        if (const std::optional<Colour> c = bandColour(state, row))
+            out.append(colourName(*c, language));
+        else
+            out.append("(").append(notChosenText(language)).append(")");
+    }
 }
 
 } // namespace
@@ -180,18 +205,12 @@ std::vector<std::string> readingLines(const BandState &state, BandCountMode mode
                                       std::string_view thousandsSeparator)
 {
     const ReadingTexts &words = texts(language).reading;
+    const WhichPartTexts &which = texts(language).whichPart;
     std::vector<std::string> lines;
-    lines.reserve(7);
+    lines.reserve(12);
 
     std::string colours;
-    for (Row row : info(mode).rows) {
-        if (!colours.empty())
-            colours.push_back(' ');
-        if (const std::optional<Colour> c = bandColour(state, row))
-            colours.append(colourName(*c, language));
-        else
-            colours.append("(").append(notChosenText(language)).append(")");
-    }
+    appendBandColours(colours, state, mode, language);
     lines.push_back(std::move(colours));
 
     lines.push_back(valueLine(EvaluateResult(state, mode, decimalSeparator, thousandsSeparator)));
@@ -200,7 +219,30 @@ std::vector<std::string> readingLines(const BandState &state, BandCountMode mode
         lines.push_back(std::move(*range));
 
     const std::optional<bool> inSeries =
-        appendSeriesLine(lines, {}, state, mode, words, decimalSeparator);
+        appendSeriesLine(lines, {}, state, mode, words, which, decimalSeparator);
+    if (isZeroOhmLink(state, mode))
+        lines.emplace_back(which.zeroOhmLink);
+
+    const std::optional<PartReading> current = currentReading(state, mode);
+    const bool blackFirst = current && startsWithBlack(*current);
+    if (blackFirst)
+        lines.emplace_back(which.blackFirstBand);
+    if (current && current->value.significand > 0 && (blackFirst || !inSeries.value_or(true))) {
+        const std::vector<PartReading> misread = misreadings(state, mode);
+        if (!misread.empty())
+            lines.emplace_back(which.misreadings);
+        for (const PartReading &m : misread) {
+            std::string line = "  " + partReadingText(m, language, decimalSeparator, false);
+            line.append(" (");
+            if (m.fromOtherEnd)
+                line.append(which.fromOtherEnd).append("; ");
+            line.append(words.colourSubject[m.swap->seen])
+                .append(which.mayBe)
+                .append(words.colourSubject[m.swap->truly])
+                .append(")");
+            lines.push_back(std::move(line));
+        }
+    }
 
     const OtherEnd end = readFromOtherEnd(state, mode);
     std::string other(words.otherEnd);
@@ -210,13 +252,20 @@ std::vector<std::string> readingLines(const BandState &state, BandCountMode mode
         lines.push_back(std::move(other));
         return lines;
     }
-    other.append(valueLine(EvaluateResult(*end.state, mode, decimalSeparator, thousandsSeparator)));
+    appendBandColours(other, *end.state, mode, language);
+    other.append(": ").append(
+        valueLine(EvaluateResult(*end.state, mode, decimalSeparator, thousandsSeparator)));
     lines.push_back(std::move(other));
+    appendSeriesLine(lines, "  ", *end.state, mode, words, which, decimalSeparator);
 
-    const std::optional<bool> otherInSeries =
-        appendSeriesLine(lines, "  ", *end.state, mode, words, decimalSeparator);
-    if (inSeries && otherInSeries && *inSeries != *otherInSeries)
-        lines.emplace_back(*inSeries ? words.likelyAsEntered : words.likelyOtherEnd);
+    const EndJudgement judged = judgeEnds(state, mode);
+    if (judged.reason == EndReason::BlackFirstBand && judged.likely == LikelyEnd::AsEntered)
+        lines.push_back("  " + std::string(which.blackFirstBand));
+    if (judged.reason == EndReason::SeriesValue || judged.reason == EndReason::BlackFirstBand)
+        lines.emplace_back(judged.likely == LikelyEnd::AsEntered ? words.likelyAsEntered
+                                                                 : words.likelyOtherEnd);
+    else if (judged.likely == LikelyEnd::Undecidable)
+        lines.emplace_back(which.endUndecidable);
     return lines;
 }
 

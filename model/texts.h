@@ -69,6 +69,28 @@ struct ReadingTexts
     Text likelyAsEntered, likelyOtherEnd;
 };
 
+/** The words of the misreadings, the ends judged and a measurement (model/misreading.h,
+ * model/measurement.h). */
+struct WhichPartTexts
+{
+    Text nearestOne; // before a single neighbour, in place of nearest
+    Text zeroOhmLink;
+    Text blackFirstBand; // why a reading beginning with black is never the likely one
+    Text endUndecidable; // both ends read as standard values
+    Text misreadings; // before the readings one look-alike colour away
+    Text fromOtherEnd; // a note on a reading: "from the other end"
+    Text mayBe; // between a colour as seen and the one it may be: "red may be brown"
+    Text measured; // before the measured value
+    Text within, outside; // before the range of the reading
+    Text deviationFrom; // between the deviation and the nominal value
+    Text readingsThatFit;
+    Text asEntered; // a note on a reading
+    Text noReadingFits; // before the standard parts that fit instead
+    Text standardPartsThatFit; // before them while no reading is complete
+    Text noStandardPart;
+    Text elseWrong; // what else may be wrong when no reading fits
+};
+
 /** Why a typed value is refused, one short line for each EntryError (model/value_entry.h). */
 struct EntryErrorTexts
 {
@@ -111,6 +133,7 @@ struct Texts
     ColourTexts colours;
     Text notChosen; // a band whose colour is not chosen yet
     ReadingTexts reading;
+    WhichPartTexts whichPart;
     EntryErrorTexts entryErrors;
 
     // The window. "&" marks a menu entry's access key.

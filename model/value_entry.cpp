@@ -665,6 +665,12 @@ EntryResult bandsFor(ExactOhms value, BandCountMode mode)
     return result;
 }
 
+bool markable(ExactOhms value)
+{
+    // Five bands hold three digits, the most any band count marks.
+    return !bandsFor(value, FiveBands).error;
+}
+
 EntryResult readEntry(std::string_view text, BandCountMode mode)
 {
     const ParsedValue parsed = parseValue(text);

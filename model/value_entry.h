@@ -89,6 +89,12 @@ struct EntryResult
 EntryResult bandsFor(ExactOhms value, BandCountMode mode);
 
 /**
+ * Whether some band code marks the value: 0, or 0.01 ohm to 999 gigaohm in at most three
+ * significant digits and steps of 0.01 ohm.
+ */
+bool markable(ExactOhms value);
+
+/**
  * parseValue, then bandsFor in the band count the typed value calls for: the one with a
  * coefficient band for a coefficient, the one that implies 20 % for 20 %, one with a tolerance
  * band for another tolerance (4 bands from 3), else mode.

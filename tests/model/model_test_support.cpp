@@ -54,6 +54,15 @@ std::string replaceFullStop(std::string_view text, std::string_view decimalSepar
     return out;
 }
 
+std::vector<std::string> replaceFullStops(const std::vector<std::string_view> &lines,
+                                          std::string_view decimalSeparator)
+{
+    std::vector<std::string> out;
+    for (std::string_view line : lines)
+        out.push_back(replaceFullStop(line, decimalSeparator));
+    return out;
+}
+
 void forEachSelection(const std::function<void(const Selection &)> &visit)
 {
     std::vector<std::string_view> tolerances { "" }, coefficients { "" };
@@ -88,6 +97,11 @@ void forEachSelection(const std::function<void(const Selection &)> &visit)
 }
 
 BandState stateFromBands(BandCountMode mode, std::initializer_list<Colour> bands, BandState start)
+{
+    return stateFromBands(mode, std::span<const Colour>(bands.begin(), bands.size()), start);
+}
+
+BandState stateFromBands(BandCountMode mode, std::span<const Colour> bands, BandState start)
 {
     const std::span<const Row> rows = info(mode).rows;
     size_t band = 0;
@@ -153,6 +167,27 @@ std::vector<Rung> ladderRungs(long double r)
     if (r == 0)
         rungs.push_back({ "", 0.0L, 0 });
     return rungs;
+}
+
+std::vector<Colour> coloursOf(const BandSetting &s)
+{
+    std::vector<Colour> out { s.digits[0], s.digits[1] };
+    if (s.bandCountMode >= FiveBands)
+        out.push_back(s.digits[2]);
+    out.push_back(s.multiplier);
+    if (s.bandCountMode >= FourBands && s.tolerance)
+        out.push_back(*s.tolerance);
+    if (s.bandCountMode == SixBands && s.tempCo)
+        out.push_back(*s.tempCo);
+    return out;
+}
+
+std::string namesOf(std::span<const Colour> colours)
+{
+    std::string out;
+    for (Colour c : colours)
+        out.append(out.empty() ? "" : " ").append(info(c).name);
+    return out;
 }
 
 } // namespace tavrel::test

@@ -7,16 +7,27 @@
 #include "model/band_count.h"
 #include "model/colour_table.h"
 #include "model/evaluate.h"
+#include "model/value_entry.h"
 
 #include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
+
+namespace tavrel {
+
+inline void PrintTo(Colour c, std::ostream *os)
+{
+    *os << info(c).name;
+}
+
+} // namespace tavrel
 
 namespace tavrel::test {
 
@@ -58,9 +69,20 @@ void forEachSelection(const std::function<void(const Selection &)> &visit);
 // in this mode.
 BandState stateFromBands(BandCountMode mode, std::initializer_list<Colour> bands,
                          BandState start = {});
+BandState stateFromBands(BandCountMode mode, std::span<const Colour> bands, BandState start = {});
+
+// The colours of a setting top band down, as its band count lays them out; the tolerance and
+// coefficient where it has them and they are set.
+std::vector<Colour> coloursOf(const BandSetting &setting);
+
+// Colour names, blank-separated: "yellow violet red gold".
+std::string namesOf(std::span<const Colour> colours);
 
 // A text written with a full stop, with the decimal separator given in its place.
 std::string replaceFullStop(std::string_view text, std::string_view decimalSeparator);
+// Each of the lines so.
+std::vector<std::string> replaceFullStops(const std::vector<std::string_view> &lines,
+                                          std::string_view decimalSeparator);
 
 // printf under the C locale, the full stop then replaced: "%.15Lg".
 std::string referenceGeneral(long double value, std::string_view decimalSeparator);

@@ -183,6 +183,17 @@ TEST(ToleranceRange, RejectsWhatIsNoPerCent)
     EXPECT_EQ(whole->low.digits, 0u);
 }
 
+TEST(DecimalOrder, ComparesValuesWhateverTheExponents)
+{
+    EXPECT_EQ((Decimal { 5, 0 }), (Decimal { 50, -1 }));
+    EXPECT_EQ((Decimal { 0, 7 }), (Decimal { 0, -3 }));
+    EXPECT_LT((Decimal { 0, 9 }), (Decimal { 1, -9 }));
+    EXPECT_LT((Decimal { 4465, -1 }), (Decimal { 447, 0 }));
+    EXPECT_GT((Decimal { 1, 1 }), (Decimal { 9999, -3 }));
+    EXPECT_LT((Decimal { 18446744073709551614u, 0 }), (Decimal { 18446744073709551615u, 0 }));
+    EXPECT_GT((Decimal { 18446744073709551615u, -19 }), (Decimal { 18, -1 }));
+}
+
 struct OtherEndCase
 {
     std::string name;
@@ -307,11 +318,8 @@ class ReadingLines : public testing::TestWithParam<std::tuple<LinesCase, Separat
 TEST_P(ReadingLines, ExplainTheWholeReading)
 {
     const auto &[c, separators] = GetParam();
-    std::vector<std::string> expected;
-    for (std::string_view line : c.expected)
-        expected.push_back(replaceFullStop(line, separators.decimal));
     EXPECT_EQ(readingLines(c.state, c.mode, c.language, separators.decimal, separators.thousands),
-              expected);
+              replaceFullStops(c.expected, separators.decimal));
 }
 
 using enum Language;
@@ -329,28 +337,32 @@ INSTANTIATE_TEST_SUITE_P(
                           "standard value: E3, E6, E12, E24, E192",
                           "from the other end: not readable \u2014 gold cannot be a first "
                           "digit" } },
-            LinesCase { "YellowVioletRedGoldGerman",
-                        FourBands,
-                        stateFromBands(FourBands, { Yellow, Violet, Red, Gold }),
-                        German,
-                        { "gelb violett rot gold", "4.7 k\u03A9 \u00B15 %",
-                          "4.465 k\u03A9 \u2026 4.935 k\u03A9", "Normwert: E3, E6, E12, E24, E192",
-                          "von der anderen Seite: nicht lesbar \u2014 Gold kann keine erste "
-                          "Ziffer sein" } },
+            LinesCase {
+                "YellowVioletRedGoldGerman",
+                FourBands,
+                stateFromBands(FourBands, { Yellow, Violet, Red, Gold }),
+                German,
+                { "gelb violett rot gold", "4.7 k\u03A9 \u00B15 %",
+                  "4.465 k\u03A9 \u2026 4.935 k\u03A9", "Normwert: E3, E6, E12, E24, E192",
+                  "von der anderen Seite gelesen: nicht lesbar \u2014 Gold kann keine erste "
+                  "Ziffer sein" } },
             LinesCase { "StartStateEnglish",
                         FourBands,
                         BandState {},
                         English,
                         { "black black black (not chosen)", "0 \u03A9",
+                          "zero-ohm link, in no series",
                           "from the other end: not readable \u2014 the tolerance band is not "
                           "chosen yet" } },
-            LinesCase { "StartStateGerman",
-                        FourBands,
-                        BandState {},
-                        German,
-                        { "schwarz schwarz schwarz (nicht gew\u00E4hlt)", "0 \u03A9",
-                          "von der anderen Seite: nicht lesbar \u2014 das Toleranzband ist noch "
-                          "nicht gew\u00E4hlt" } },
+            LinesCase {
+                "StartStateGerman",
+                FourBands,
+                BandState {},
+                German,
+                { "schwarz schwarz schwarz (nicht gew\u00E4hlt)", "0 \u03A9",
+                  "Null-Ohm-Br\u00FCcke, in keiner Normreihe",
+                  "von der anderen Seite gelesen: nicht lesbar \u2014 das Toleranzband ist noch "
+                  "nicht gew\u00E4hlt" } },
             LinesCase { "MirrorEnglish",
                         FiveBands,
                         stateFromBands(FiveBands, { Brown, Black, Black, Red, Brown }),
@@ -358,41 +370,54 @@ INSTANTIATE_TEST_SUITE_P(
                         { "brown black black red brown", "10 k\u03A9 \u00B11 %",
                           "9.9 k\u03A9 \u2026 10.1 k\u03A9",
                           "standard value: E3, E6, E12, E24, E48, E96, E192",
-                          "from the other end: 120 \u03A9 \u00B11 %",
+                          "from the other end: brown red black black brown: 120 \u03A9 \u00B11 %",
                           "  standard value: E12, E24, E192; not an E96 value; nearest 118 \u03A9 "
                           "and 121 \u03A9",
                           "likely reading: as entered" } },
-            LinesCase { "MirrorGerman",
-                        FiveBands,
-                        stateFromBands(FiveBands, { Brown, Black, Black, Red, Brown }),
-                        German,
-                        { "braun schwarz schwarz rot braun", "10 k\u03A9 \u00B11 %",
-                          "9.9 k\u03A9 \u2026 10.1 k\u03A9",
-                          "Normwert: E3, E6, E12, E24, E48, E96, E192",
-                          "von der anderen Seite: 120 \u03A9 \u00B11 %",
-                          "  Normwert: E12, E24, E192; kein E96-Wert; n\u00E4chste Werte 118 "
-                          "\u03A9 und 121 \u03A9",
-                          "wahrscheinlich: wie eingegeben" } },
-            LinesCase { "MirrorTheOtherWayEnglish",
-                        FiveBands,
-                        stateFromBands(FiveBands, { Brown, Red, Black, Black, Brown }),
-                        English,
-                        { "brown red black black brown", "120 \u03A9 \u00B11 %",
-                          "118.8 \u03A9 \u2026 121.2 \u03A9",
-                          "standard value: E12, E24, E192; not an E96 value; nearest 118 \u03A9 "
-                          "and 121 \u03A9",
-                          "from the other end: 10 k\u03A9 \u00B11 %",
-                          "  standard value: E3, E6, E12, E24, E48, E96, E192",
-                          "likely reading: from the other end" } },
-            LinesCase { "SixBandsNotStandardGerman",
-                        SixBands,
-                        stateFromBands(SixBands, { Yellow, Yellow, Black, Brown, Gold, Red }),
-                        German,
-                        { "gelb gelb schwarz braun gold rot", "4.4 k\u03A9 \u00B15 %, 50 ppm/K",
-                          "4.18 k\u03A9 \u2026 4.62 k\u03A9",
-                          "kein E24-Wert; n\u00E4chste Werte 4.3 k\u03A9 und 4.7 k\u03A9",
-                          "von der anderen Seite: nicht lesbar \u2014 Gold kann keine zweite "
-                          "Ziffer sein" } },
+            LinesCase {
+                "MirrorGerman",
+                FiveBands,
+                stateFromBands(FiveBands, { Brown, Black, Black, Red, Brown }),
+                German,
+                { "braun schwarz schwarz rot braun", "10 k\u03A9 \u00B11 %",
+                  "9.9 k\u03A9 \u2026 10.1 k\u03A9", "Normwert: E3, E6, E12, E24, E48, E96, E192",
+                  "von der anderen Seite gelesen: braun rot schwarz schwarz braun: 120 \u03A9 "
+                  "\u00B11 %",
+                  "  Normwert: E12, E24, E192; kein E96-Wert; n\u00E4chste Werte 118 "
+                  "\u03A9 und 121 \u03A9",
+                  "wahrscheinlich: wie eingegeben" } },
+            LinesCase {
+                "MirrorTheOtherWayEnglish",
+                FiveBands,
+                stateFromBands(FiveBands, { Brown, Red, Black, Black, Brown }),
+                English,
+                { "brown red black black brown", "120 \u03A9 \u00B11 %",
+                  "118.8 \u03A9 \u2026 121.2 \u03A9",
+                  "standard value: E12, E24, E192; not an E96 value; nearest 118 \u03A9 "
+                  "and 121 \u03A9",
+                  "with one colour misread, perhaps:",
+                  "  brown brown black black brown: 110 \u03A9 (red may be brown)",
+                  "  brown orange black black brown: 130 \u03A9 (red may be orange)",
+                  "  brown black black red red: 10 k\u03A9 (from the other end; brown may be "
+                  "red)",
+                  "  brown black black brown brown: 1 k\u03A9 (from the other end; red may be "
+                  "brown)",
+                  "from the other end: brown black black red brown: 10 k\u03A9 \u00B11 %",
+                  "  standard value: E3, E6, E12, E24, E48, E96, E192",
+                  "likely reading: from the other end" } },
+            LinesCase {
+                "SixBandsNotStandardGerman",
+                SixBands,
+                stateFromBands(SixBands, { Yellow, Yellow, Black, Brown, Gold, Red }),
+                German,
+                { "gelb gelb schwarz braun gold rot", "4.4 k\u03A9 \u00B15 %, 50 ppm/K",
+                  "4.18 k\u03A9 \u2026 4.62 k\u03A9",
+                  "kein E24-Wert; n\u00E4chste Werte 4.3 k\u03A9 und 4.7 k\u03A9",
+                  "bei einem verwechselten Ring vielleicht:",
+                  "  gelb orange schwarz braun gold rot: 4.3 k\u03A9 (Gelb ist vielleicht "
+                  "Orange)",
+                  "von der anderen Seite gelesen: nicht lesbar \u2014 Gold kann keine zweite "
+                  "Ziffer sein" } },
             LinesCase { "ThreeBandsEnglish",
                         ThreeBands,
                         stateFromBands(ThreeBands, { Brown, Black, Red }),
@@ -400,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(
                         { "brown black red", "1 k\u03A9 \u00B120 %",
                           "800 \u03A9 \u2026 1.2 k\u03A9",
                           "standard value: E3, E6, E12, E24, E48, E96, E192",
-                          "from the other end: 200 \u03A9 \u00B120 %",
+                          "from the other end: red black brown: 200 \u03A9 \u00B120 %",
                           "  standard value: E24, E96, E192; not an E6 value; nearest 150 \u03A9 "
                           "and 220 \u03A9",
                           "likely reading: as entered" } },
@@ -408,10 +433,73 @@ INSTANTIATE_TEST_SUITE_P(
                         ThreeBands,
                         stateFromBands(ThreeBands, { Black, Black, Brown }),
                         English,
-                        { "black black brown", "0 \u03A9 \u00B120 %",
-                          "from the other end: 10 \u03A9 \u00B120 %",
+                        { "black black brown", "0 \u03A9 \u00B120 %", "zero-ohm link, in no series",
+                          "from the other end: brown black black: 10 \u03A9 \u00B120 %",
                           "  standard value: E3, E6, E12, E24, E48, E96, E192",
                           "likely reading: from the other end" } },
+            LinesCase { "NotStandardListsMisreadingsEnglish",
+                        FourBands,
+                        stateFromBands(FourBands, { Yellow, Yellow, Red, Gold }),
+                        English,
+                        { "yellow yellow red gold", "4.4 k\u03A9 \u00B15 %",
+                          "4.18 k\u03A9 \u2026 4.62 k\u03A9",
+                          "not an E24 value; nearest 4.3 k\u03A9 and 4.7 k\u03A9",
+                          "with one colour misread, perhaps:",
+                          "  yellow orange red gold: 4.3 k\u03A9 (yellow may be orange)",
+                          "from the other end: not readable \u2014 gold cannot be a first "
+                          "digit" } },
+            LinesCase {
+                "BlackFirstOtherEndNeverLikelyEnglish",
+                ThreeBands,
+                stateFromBands(ThreeBands, { White, Brown, Black }),
+                English,
+                { "white brown black", "91 \u03A9 \u00B120 %", "72.8 \u03A9 \u2026 109.2 \u03A9",
+                  "standard value: E24; not an E6 value; nearest 68 \u03A9 and 100 \u03A9",
+                  "from the other end: black brown white: 1 G\u03A9 \u00B120 %",
+                  "  standard value: E3, E6, E12, E24, E48, E96, E192",
+                  "  no maker prints black as the first band", "likely reading: as entered" } },
+            LinesCase {
+                "BlackFirstAsEnteredGerman",
+                FourBands,
+                stateFromBands(FourBands, { Black, Brown, Red, Gold }),
+                German,
+                { "schwarz braun rot gold", "100 \u03A9 \u00B15 %", "95 \u03A9 \u2026 105 \u03A9",
+                  "Normwert: E3, E6, E12, E24, E48, E96, E192",
+                  "kein Hersteller druckt Schwarz als ersten Ring",
+                  "bei einem verwechselten Ring vielleicht:",
+                  "  braun braun rot gold: 1.1 k\u03A9 (Schwarz ist vielleicht Braun)",
+                  "von der anderen Seite gelesen: nicht lesbar \u2014 Gold kann keine erste "
+                  "Ziffer sein" } },
+            LinesCase {
+                "BothEndsStandardGerman",
+                FiveBands,
+                stateFromBands(FiveBands, { Brown, Black, Black, Brown, Brown }),
+                German,
+                { "braun schwarz schwarz braun braun", "1 k\u03A9 \u00B11 %",
+                  "990 \u03A9 \u2026 1.01 k\u03A9", "Normwert: E3, E6, E12, E24, E48, E96, E192",
+                  "von der anderen Seite gelesen: braun braun schwarz schwarz braun: 110 "
+                  "\u03A9 \u00B11 %",
+                  "  Normwert: E24, E48, E96, E192",
+                  "die Farben lassen die Leserichtung offen; eine Messung kl\u00E4rt sie" } },
+            LinesCase { "BothEndsStandardEnglish",
+                        FiveBands,
+                        stateFromBands(FiveBands, { Brown, Black, Black, Brown, Brown }),
+                        English,
+                        { "brown black black brown brown", "1 k\u03A9 \u00B11 %",
+                          "990 \u03A9 \u2026 1.01 k\u03A9",
+                          "standard value: E3, E6, E12, E24, E48, E96, E192",
+                          "from the other end: brown brown black black brown: 110 \u03A9 \u00B11 %",
+                          "  standard value: E24, E48, E96, E192",
+                          "the colours cannot decide the end to read from; a measurement will" } },
+            LinesCase { "NoNeighbourBeyondWhatBandsMarkGerman",
+                        FiveBands,
+                        stateFromBands(FiveBands, { White, White, White, White, Brown }),
+                        German,
+                        { "wei\u00DF wei\u00DF wei\u00DF wei\u00DF braun", "999 G\u03A9 \u00B11 %",
+                          "989.01 G\u03A9 \u2026 1.00899 T\u03A9",
+                          "kein E96-Wert; n\u00E4chster Wert 976 G\u03A9",
+                          "von der anderen Seite gelesen: nicht lesbar \u2014 Wei\u00DF kann keine "
+                          "Toleranz sein" } },
             LinesCase { "NoToleranceNoSeriesEnglish",
                         FourBands,
                         stateFromBands(FourBands, { Yellow, Yellow, Red }),

@@ -409,6 +409,21 @@ TEST(EntryRoundTrip, EveryShownToleranceAndCoefficientReadsBack)
     EXPECT_EQ(r.setting, bands(ThreeBands, Yellow, Violet, Red));
 }
 
+TEST(Markable, IsWhatSomeBandCodeShows)
+{
+    struct Case
+    {
+        ExactOhms value;
+        bool markable;
+    };
+    for (const Case &c :
+         { Case { { 0, 0 }, true }, Case { { 1, -2 }, true }, Case { { 999, 9 }, true },
+           Case { { 4640, 0 }, true }, Case { { 1, 12 }, false }, Case { { 976, 10 }, false },
+           Case { { 988, -5 }, false }, Case { { 15, -3 }, false }, Case { { 4642, 0 }, false },
+           Case { { -47, 2 }, false } })
+        EXPECT_EQ(markable(c.value), c.markable) << c.value.significand << "e" << c.value.exponent;
+}
+
 struct StepCase
 {
     const char *name;

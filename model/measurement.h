@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A measured resistance against the bands: whether it lies in the reading's range, which
+// readings of the part it fits, and failing those the standard parts that it fits.
+
+#include "model/band_count.h"
+#include "model/band_state.h"
+#include "model/colour_table.h"
+#include "model/e_series.h"
+#include "model/misreading.h"
+#include "model/reading.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrel {
+
+/** A series the tolerance row offers in a band count, with its loosest tolerance colour. */
+struct ShownSeries
+{
+    ESeries series = ESeries::E24;
+    /** Nothing where the band count implies the tolerance (3 bands). */
+    std::optional<Colour> tolerance;
+    std::string_view toleranceText;
+};
+
+/**
+ * The series a band count can mark as parts, in series order: E6 with the 20 % of 3 bands; the
+ * series of every tolerance colour otherwise, less those with values of three digits where the
+ * band count reads two (4 bands: E12 and E24).
+ */
+std::vector<ShownSeries> seriesShown(BandCountMode mode);
+
+/** Whether value lies in range, both bounds included. */
+bool inRange(ExactOhms value, const ToleranceRange &range);
+
+/**
+ * (measured - nominal) / nominal in hundredths of a per cent, rounded half away from zero:
+ * 4.63 kΩ against 4.7 kΩ gives -149. Nothing for a nominal of 0 or less or a measurement below
+ * 0; beyond int64 it stops at the largest value.
+ */
+std::optional<int64_t> deviationHundredths(ExactOhms measured, ExactOhms nominal);
+
+/** A standard part: its series and the reading of its value in a band count. */
+struct StandardPart
+{
+    ESeries series = ESeries::E24;
+    PartReading reading;
+};
+
+/**
+ * For every series the band count shows, the value whose range (at the series' loosest
+ * tolerance) holds the measurement, the nearest when two do; none for a series where no range
+ * holds it or its value would need bands the count does not have.
+ */
+std::vector<StandardPart> standardParts(ExactOhms measured, BandCountMode mode);
+
+/** What a measurement says about the part in hand. */
+struct MeasurementAnswer
+{
+    ExactOhms measured;
+    /** The reading as entered, when every band has a colour. */
+    std::optional<PartReading> current;
+    /** Whether the measurement lies in the current reading's range. */
+    bool inRange = false;
+    /** From the current reading's nominal value, as deviationHundredths. */
+    std::optional<int64_t> deviationHundredths;
+    /**
+     * The readings whose range holds the measurement: the current one, the other end (unless
+     * it begins with black), then every misreading, most likely first.
+     */
+    std::vector<PartReading> fits;
+    /** When nothing fits: the standard parts of the band count that do. */
+    std::vector<StandardPart> standardParts;
+};
+
+/** Checks a measured resistance against the bands and the band count. */
+MeasurementAnswer checkMeasurement(const BandState &state, BandCountMode mode, ExactOhms measured);
+
+/**
+ * The lines that say what a measurement means (the measured value, the reading's range and the
+ * deviation; the readings that fit; else the standard parts that do and what else may be
+ * wrong), UTF-8, in the language given: for the details, the popup and the terminal.
+ */
+std::vector<std::string> measurementLines(const MeasurementAnswer &answer, Language language,
+                                          std::string_view decimalSeparator);
+
+} // namespace tavrel

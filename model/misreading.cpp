@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/misreading.h"
+
+#include "model/decimal_text.h"
+
+#include <algorithm>
+#include <span>
+
+namespace tavrel {
+namespace {
+
+// The colours of every band of a mode, top band first, in the roles of info(mode).rows.
+struct Bands
+{
+    BandCountMode mode = FourBands;
+    std::span<const Row> rows;
+    std::array<Colour, RowCount> colours {};
+
+    bool sameColours(const Bands &other) const
+    {
+        return std::equal(colours.begin(), colours.begin() + std::ptrdiff_t(rows.size()),
+                          other.colours.begin());
+    }
+};
+
+std::optional<Bands> bandsOf(const BandState &state, BandCountMode mode)
+{
+    Bands b;
+    b.mode = info(mode).mode;
+    b.rows = info(b.mode).rows;
+    for (size_t i = 0; i < b.rows.size(); ++i) {
+        const std::optional<Colour> c = bandColour(state, b.rows[i]);
+        if (!c)
+            return std::nullopt;
+        b.colours[i] = *c;
+    }
+    return b;
+}
+
+// The bands read from the other end: each colour in the role of the band now in its place.
+std::optional<Bands> reversed(const Bands &b)
+{
+    Bands r = b;
+    const size_t n = b.rows.size();
+    for (size_t i = 0; i < n; ++i) {
+        r.colours[i] = b.colours[n - 1 - i];
+        if (!offers(r.rows[i], r.colours[i]))
+            return std::nullopt;
+    }
+    return r;
+}
+
+// What Bands read: value, tolerance and whether that value is in the tolerance's series.
+struct Value
+{
+    ExactOhms ohms;
+    std::string_view tolerance;
+    bool inSeries = false;
+};
+
+Value valueOf(const Bands &b)
+{
+    Value v;
+    int32_t n = 0;
+    // The tolerance a band count implies; a tolerance band below replaces it.
+    v.tolerance = info(b.mode).impliedTolerance;
+    for (size_t i = 0; i < b.rows.size(); ++i) {
+        switch (b.rows[i]) {
+        case Row::Digit1:
+        case Row::Digit2:
+        case Row::Digit3:
+            n = 10 * n + info(b.colours[i]).digit;
+            break;
+        case Row::Multiplier:
+            v.ohms.exponent = exactMultiplierExponent(info(b.colours[i]).multiplier).value_or(0);
+            break;
+        case Row::Tolerance:
+            v.tolerance = info(b.colours[i]).toleranceText;
+            break;
+        case Row::TempCo:
+            break;
+        }
+    }
+    v.ohms.significand = n;
+    const std::optional<ESeries> series = seriesForTolerance(v.tolerance);
+    v.inSeries = series && holds(*series, v.ohms);
+    return v;
+}
+
+bool beginsWithBlack(const Bands &b, const Value &v)
+{
+    return b.colours[0] == Colour::Black && v.ohms.significand != 0;
+}
+
+PartReading partReading(const Bands &b, const Value &v)
+{
+    PartReading p;
+    BandSetting &s = p.bands;
+    s.bandCountMode = b.mode;
+    s.digits = { Colour::Black, Colour::Black, Colour::Black };
+    size_t digit = 0;
+    for (size_t i = 0; i < b.rows.size(); ++i) {
+        switch (b.rows[i]) {
+        case Row::Digit1:
+        case Row::Digit2:
+        case Row::Digit3:
+            s.digits[digit++] = b.colours[i];
+            break;
+        case Row::Multiplier:
+            s.multiplier = b.colours[i];
+            break;
+        case Row::Tolerance:
+            s.tolerance = b.colours[i];
+            break;
+        case Row::TempCo:
+            s.tempCo = b.colours[i];
+            break;
+        }
+    }
+    p.value = v.ohms;
+    p.tolerance = v.tolerance;
+    p.range = toleranceRange(v.ohms, v.tolerance);
+    return p;
+}
+
+constexpr size_t mostLookAlikes()
+{
+    size_t most = 0;
+    for (int c = 0; c < ColourCount; ++c) {
+        size_t n = 0;
+        for (const Confusion &pair : Confusions)
+            n += pair.a == Colour(c) || pair.b == Colour(c);
+        most = std::max(most, n);
+    }
+    return most;
+}
+
+// Every band, each of its look-alikes, from either end.
+constexpr size_t MostCandidates = RowCount * mostLookAlikes() * 2;
+
+struct Candidate
+{
+    Bands bands;
+    Value value;
+    bool fromOtherEnd = false;
+    ColourSwap swap;
+    int likelihood = 0;
+};
+
+} // namespace
+
+std::string partReadingText(const PartReading &reading, Language language,
+                            std::string_view decimalSeparator, bool withTolerance)
+{
+    const BandSetting &b = reading.bands;
+    std::string text;
+    const auto name = [&](Colour c) {
+        text.append(text.empty() ? "" : " ").append(colourName(c, language));
+    };
+    name(b.digits[0]);
+    name(b.digits[1]);
+    if (b.bandCountMode >= FiveBands)
+        name(b.digits[2]);
+    name(b.multiplier);
+    if (b.bandCountMode >= FourBands && b.tolerance)
+        name(*b.tolerance);
+    if (b.bandCountMode == SixBands && b.tempCo)
+        name(*b.tempCo);
+    text.append(": ");
+    appendOhms(text, toDecimal(reading.value), decimalSeparator);
+    if (withTolerance)
+        text.append(" \u00B1").append(reading.tolerance).append(" %");
+    return text;
+}
+
+std::optional<PartReading> currentReading(const BandState &state, BandCountMode mode)
+{
+    const std::optional<Bands> b = bandsOf(state, mode);
+    if (!b)
+        return std::nullopt;
+    return partReading(*b, valueOf(*b));
+}
+
+std::optional<PartReading> otherEndReading(const BandState &state, BandCountMode mode)
+{
+    const std::optional<Bands> b = bandsOf(state, mode);
+    const std::optional<Bands> r = b ? reversed(*b) : std::nullopt;
+    if (!r)
+        return std::nullopt;
+    PartReading p = partReading(*r, valueOf(*r));
+    p.fromOtherEnd = true;
+    return p;
+}
+
+bool startsWithBlack(const PartReading &reading)
+{
+    return reading.bands.digits[0] == Colour::Black && reading.value.significand != 0;
+}
+
+bool isZeroOhmLink(const BandState &state, BandCountMode mode)
+{
+    const std::optional<ExactOhms> value = exactResistance(state, mode);
+    return value && value->significand == 0;
+}
+
+std::vector<PartReading> misreadings(const BandState &state, BandCountMode mode, size_t limit)
+{
+    std::vector<PartReading> out;
+    const std::optional<Bands> entered = bandsOf(state, mode);
+    if (!entered || limit == 0)
+        return out;
+    const Value enteredValue = valueOf(*entered);
+    const size_t n = entered->rows.size();
+
+    std::array<Candidate, MostCandidates> found;
+    size_t count = 0;
+    for (const bool fromOtherEnd : { false, true }) {
+        for (size_t band = 0; band < n; ++band) {
+            const Colour seen = entered->colours[band];
+            // In the reading's roles, the band read from the other end takes the mirrored place.
+            const size_t place = fromOtherEnd ? n - 1 - band : band;
+            // A coefficient alone changes neither value nor tolerance.
+            if (entered->rows[place] == Row::TempCo)
+                continue;
+            for (const Confusion &c : Confusions) {
+                if (c.a != seen && c.b != seen)
+                    continue;
+                const Colour truly = c.a == seen ? c.b : c.a;
+                Bands physical = *entered;
+                physical.colours[band] = truly;
+                const std::optional<Bands> reading =
+                    fromOtherEnd ? reversed(physical) : std::optional<Bands>(physical);
+                if (!reading || !offers(reading->rows[place], truly))
+                    continue;
+                const Value value = valueOf(*reading);
+                if (!value.inSeries || beginsWithBlack(*reading, value) ||
+                    reading->sameColours(*entered) ||
+                    (value.ohms == enteredValue.ohms && value.tolerance == enteredValue.tolerance))
+                    continue;
+                // Reading from the wrong end is a second mistake: half as likely.
+                found[count++] = { *reading,
+                                   value,
+                                   fromOtherEnd,
+                                   { int(band), seen, truly },
+                                   fromOtherEnd ? c.weight : 2 * c.weight };
+            }
+        }
+    }
+
+    std::stable_sort(
+        found.begin(), found.begin() + std::ptrdiff_t(count),
+        [](const Candidate &x, const Candidate &y) { return x.likelihood > y.likelihood; });
+    for (size_t i = 0; i < count && out.size() < limit; ++i) {
+        const Candidate &c = found[i];
+        const bool listed = std::any_of(
+            found.begin(), found.begin() + std::ptrdiff_t(i),
+            [&](const Candidate &earlier) { return earlier.bands.sameColours(c.bands); });
+        if (listed)
+            continue;
+        PartReading p = partReading(c.bands, c.value);
+        p.fromOtherEnd = c.fromOtherEnd;
+        p.swap = c.swap;
+        p.likelihood = c.likelihood;
+        out.push_back(p);
+    }
+    return out;
+}
+
+EndJudgement judgeEnds(const BandState &state, BandCountMode mode)
+{
+    const std::optional<Bands> entered = bandsOf(state, mode);
+    if (!entered)
+        return {};
+    const std::optional<Bands> other = reversed(*entered);
+    if (!other)
+        return { LikelyEnd::AsEntered, EndReason::OtherEndNotReadable };
+    if (other->sameColours(*entered))
+        return { LikelyEnd::Either, EndReason::None };
+    const Value a = valueOf(*entered), b = valueOf(*other);
+    const bool blackA = beginsWithBlack(*entered, a), blackB = beginsWithBlack(*other, b);
+    if (blackA != blackB)
+        return { blackA ? LikelyEnd::OtherEnd : LikelyEnd::AsEntered, EndReason::BlackFirstBand };
+    if (a.inSeries && b.inSeries)
+        return { LikelyEnd::Undecidable, EndReason::None };
+    if (a.inSeries != b.inSeries)
+        return { a.inSeries ? LikelyEnd::AsEntered : LikelyEnd::OtherEnd, EndReason::SeriesValue };
+    return {};
+}
+
+bool endUndecidable(const BandState &state, BandCountMode mode)
+{
+    return judgeEnds(state, mode).likely == LikelyEnd::Undecidable;
+}
+
+} // namespace tavrel
