@@ -4,6 +4,7 @@
 #include "cli/colour_words.h"
 #include "model/decimal_text.h"
 #include "model/e_series.h"
+#include "model/measurement.h"
 #include "model/reading.h"
 #include "model/texts.h"
 #include "model/value_entry.h"
@@ -36,6 +37,24 @@ Answer answerFor(const Reading &reading, const Settings &settings)
     return a;
 }
 
+// The bands a setting names, each pressed as its swatch would be.
+Reading readingOf(const BandSetting &s)
+{
+    Reading reading;
+    reading.mode = s.bandCountMode;
+    applySwatch(reading.state, Row::Digit1, s.digits[0]);
+    applySwatch(reading.state, Row::Digit2, s.digits[1]);
+    if (info(s.bandCountMode).significantDigits == 3)
+        applySwatch(reading.state, Row::Digit3, s.digits[2]);
+    applySwatch(reading.state, Row::Multiplier, s.multiplier);
+    // A tolerance or coefficient typed with the value ("4k7 5 %", "J"), or that of a part.
+    if (s.tolerance)
+        applySwatch(reading.state, Row::Tolerance, *s.tolerance);
+    if (s.tempCo)
+        applySwatch(reading.state, Row::TempCo, *s.tempCo);
+    return reading;
+}
+
 Answer answerBands(const Input &input, const Settings &settings)
 {
     const std::string typed = inputText(input);
@@ -46,24 +65,11 @@ Answer answerBands(const Input &input, const Settings &settings)
         return refused(quoted(typed, settings.language) + ": " +
                        std::string(entryErrorText(*entry.error, settings.language)));
     }
-    const BandSetting &s = entry.setting;
     // A count asked for stays that count: a value that calls for another is refused, not moved.
-    if (settings.bands && s.bandCountMode != mode)
+    if (settings.bands && entry.setting.bandCountMode != mode)
         return refused(quoted(typed, settings.language) +
                        std::string(texts(settings.language).commandLine.otherBandCount));
-    Reading reading;
-    reading.mode = s.bandCountMode;
-    applySwatch(reading.state, Row::Digit1, s.digits[0]);
-    applySwatch(reading.state, Row::Digit2, s.digits[1]);
-    if (info(s.bandCountMode).significantDigits == 3)
-        applySwatch(reading.state, Row::Digit3, s.digits[2]);
-    applySwatch(reading.state, Row::Multiplier, s.multiplier);
-    // A tolerance or coefficient typed with the value ("4k7 5 %", "J").
-    if (s.tolerance)
-        applySwatch(reading.state, Row::Tolerance, *s.tolerance);
-    if (s.tempCo)
-        applySwatch(reading.state, Row::TempCo, *s.tempCo);
-    return answerFor(reading, settings);
+    return answerFor(readingOf(entry.setting), settings);
 }
 
 // The length of the well-formed UTF-8 character text starts with, or 0.
@@ -95,6 +101,101 @@ size_t utf8SequenceLength(std::string_view text)
             return 0;
     }
     return length;
+}
+
+// A per cent from hundredths of one, as a JSON number: -149 is -1.49.
+void appendHundredths(std::string &out, int64_t hundredths)
+{
+    if (hundredths < 0)
+        out.push_back('-');
+    const uint64_t magnitude =
+        hundredths < 0 ? 0 - static_cast<uint64_t>(hundredths) : static_cast<uint64_t>(hundredths);
+    appendExactDecimal(out, magnitude, -2, ".");
+}
+
+void appendPartJson(std::string &out, const PartReading &part, Language language)
+{
+    const std::string object = readingJson(readingOf(part.bands), language);
+    out.append(object, 0, object.size() - 1);
+    out.append(",\"from_other_end\":").append(part.fromOtherEnd ? "true" : "false");
+    out.append(",\"misread\":");
+    if (part.swap) {
+        out.append("{\"band\":").append(std::to_string(part.swap->band + 1));
+        out.append(",\"seen\":");
+        appendJsonString(out, info(part.swap->seen).name);
+        out.append(",\"truly\":");
+        appendJsonString(out, info(part.swap->truly).name);
+        out.push_back('}');
+    } else {
+        out.append("null");
+    }
+    out.push_back('}');
+}
+
+std::string measurementJson(const MeasurementAnswer &m, const std::optional<Reading> &given,
+                            Language language)
+{
+    std::string out("{\"measured_ohms\":");
+    appendExactDecimal(out, static_cast<uint64_t>(m.measured.significand), m.measured.exponent,
+                       ".");
+    out.append(",\"reading\":");
+    out.append(given ? readingJson(*given, language) : "null");
+    out.append(",\"in_range\":");
+    out.append(!m.current || !m.current->range ? "null" : m.inRange ? "true" : "false");
+    out.append(",\"deviation_percent\":");
+    if (m.current && m.deviationHundredths)
+        appendHundredths(out, *m.deviationHundredths);
+    else
+        out.append("null");
+    out.append(",\"fits\":[");
+    for (size_t i = 0; i < m.fits.size(); ++i) {
+        if (i > 0)
+            out.push_back(',');
+        appendPartJson(out, m.fits[i], language);
+    }
+    out.append("],\"standard_parts\":[");
+    for (size_t i = 0; i < m.standardParts.size(); ++i) {
+        if (i > 0)
+            out.push_back(',');
+        const std::string object =
+            readingJson(readingOf(m.standardParts[i].reading.bands), language);
+        out.append(object, 0, object.size() - 1).append(",\"series\":");
+        appendJsonString(out, seriesName(m.standardParts[i].series));
+        out.push_back('}');
+    }
+    out.append("]}");
+    return out;
+}
+
+Answer answerCheck(const Input &input, const Settings &settings)
+{
+    const CommandLineTexts &t = texts(settings.language).commandLine;
+    if (input.empty())
+        return refused(std::string(t.emptyLine));
+    // A measurement is written as a value is typed; a tolerance says nothing about it.
+    const ParsedValue measured = parseValue(input.front());
+    if (measured.error) {
+        return refused(quoted(input.front(), settings.language) + ": " +
+                       std::string(entryErrorText(*measured.error, settings.language)));
+    }
+    std::optional<Reading> given;
+    // Without colours, the start state: nothing chosen, 4 bands or those asked for.
+    Reading reading;
+    reading.mode = settings.bands ? bandCountFromIndex(*settings.bands - 3) : FourBands;
+    if (input.size() > 1) {
+        const ColourReading r = readColours(std::span(input).subspan(1), settings.language);
+        if (r.refusal)
+            return refused(*r.refusal);
+        if (settings.bands && r.reading.mode != reading.mode)
+            return refused(std::string(t.bandsNotColours));
+        reading = r.reading;
+        given = reading;
+    }
+    const MeasurementAnswer m = checkMeasurement(reading.state, reading.mode, measured.value);
+    Answer a;
+    a.lines = measurementLines(m, settings.language, settings.decimalSeparator);
+    a.json = measurementJson(m, given, settings.language);
+    return a;
 }
 
 void appendNumber(std::string &out, uint64_t digits, int exponent)
@@ -223,6 +324,8 @@ Answer answer(Command command, const Input &input, const Settings &settings)
     }
     case Command::Bands:
         return answerBands(input, settings);
+    case Command::Check:
+        return answerCheck(input, settings);
     default:
         return refused(std::string(texts(settings.language).commandLine.emptyLine));
     }

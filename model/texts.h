@@ -121,6 +121,7 @@ struct CommandLineTexts
     Text otherBandCount; // after a quoted value that calls for other bands than --bands N
     Text emptyLine;
     Text windowNotStarted; // before the program's path and the system's reason
+    Text bandsNotColours; // check with colours of another band count than --bands
     Text readError; // standard input could not be read
 };
 

@@ -154,6 +154,7 @@ extern const Texts GermanTexts {
         .otherBandCount = " passt nicht zur Anzahl Ringe, die --bands verlangt",
         .emptyLine = "nichts zu lesen",
         .windowNotStarted = "das Fenster l\u00E4sst sich nicht \u00F6ffnen: ",
+        .bandsNotColours = "die Farben ergeben eine andere Anzahl Ringe als --bands",
         .readError = "die Standardeingabe lie\u00DF sich nicht lesen",
     },
 };

@@ -144,6 +144,7 @@ extern const Texts EnglishTexts {
         .otherBandCount = " does not fit the band count --bands asks for",
         .emptyLine = "nothing to read",
         .windowNotStarted = "cannot open the window: ",
+        .bandsNotColours = "the colours give another band count than --bands",
         .readError = "standard input could not be read",
     },
 };

@@ -33,16 +33,27 @@ READ_47K_DE = """gelb violett rot gold
 4,7 kΩ ±5 %
 4,465 kΩ … 4,935 kΩ
 Normwert: E3, E6, E12, E24, E192
-von der anderen Seite: nicht lesbar — Gold kann keine erste Ziffer sein
+von der anderen Seite gelesen: nicht lesbar — Gold kann keine erste Ziffer sein
 """
 
 BANDS_4K7_EN = """yellow violet red
 4.7 kΩ ±20 %
 3.76 kΩ … 5.64 kΩ
 standard value: E3, E6, E12, E24, E192
-from the other end: 270 kΩ ±20 %
+from the other end: red violet yellow: 270 kΩ ±20 %
   standard value: E12, E24; not an E6 value; nearest 220 kΩ and 330 kΩ
 likely reading: as entered
+"""
+
+CHECK_470_EN = """measured 470 Ω: outside 4.465 kΩ … 4.935 kΩ, −90 % from 4.7 kΩ
+readings that fit:
+  yellow violet brown gold: 470 Ω ±5 % (red may be brown)
+"""
+
+CHECK_4K63_DE = """gemessen 4,63 kΩ
+passende Normteile:
+  E12: gelb violett rot silber: 4,7 kΩ ±10 %
+  E24: gelb violett rot gold: 4,7 kΩ ±5 %
 """
 
 
@@ -121,6 +132,24 @@ CASES = {
         dict(reading(["red", "red", "green"], 2200000, 20, 1760000, 2640000, E24_UP),
              other_end=reading(["green", "red", "red"], 5200, 20, 4160, 6240, [])),
     ], ""),
+    "bands_typed_tolerance": (["bands", "--json", "4k7J"], EN, None, 0, [
+        dict(reading(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24),
+             other_end=None, reason="gold cannot be a first digit")], ""),
+    "check_misread_multiplier": (["check", "470", "yellow", "violet", "red", "gold"], EN, None, 0,
+                                 CHECK_470_EN, ""),
+    "check_standard_parts_german": (["check", "4,63k"], DE, None, 0, CHECK_4K63_DE, ""),
+    "check_json": (["--json", "check", "470", "YE", "VT", "RD", "GD"], EN, None, 0, [{
+        "measured_ohms": 470,
+        "reading": dict(reading(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24),
+                        other_end=None, reason="gold cannot be a first digit"),
+        "in_range": False, "deviation_percent": -90,
+        "fits": [dict(reading(["yellow", "violet", "brown", "gold"], 470, 5, 446.5, 493.5, E24),
+                      other_end=None, reason="gold cannot be a first digit",
+                      from_other_end=False, misread={"band": 3, "seen": "red", "truly": "brown"})],
+        "standard_parts": []}], ""),
+    "check_stdin_refused_line": (["check", "-"], EN, "470 yellow violet red gold\nx\n", 1,
+                                 "\t".join(CHECK_470_EN.splitlines()) + "\n"
+                                 + "“x”: Not a value: try 470, 4.7k, 4k7 or R22\n", ""),
     "help": (["--help"], EN, None, 0, "CONTAINS:read COLOUR...", ""),
     "help_german": (["read", "-h"], DE, None, 0, "CONTAINS:read FARBE...", ""),
     "version": (["-V"], EN, None, 0, "tavrel 1.0.0\n", ""),
