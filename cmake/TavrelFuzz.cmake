@@ -23,10 +23,10 @@ function(tavrel_fuzz_library name)
     tavrel_warnings(${name})
 endfunction()
 
-# tavrel_add_fuzzer(<name> <fuzz library>): the fuzzer <name> from <name>.cpp.
-function(tavrel_add_fuzzer name library)
+# tavrel_add_fuzzer(<name> <fuzz libraries...>): the fuzzer <name> from <name>.cpp.
+function(tavrel_add_fuzzer name)
     add_executable(${name} ${name}.cpp)
-    target_link_libraries(${name} PRIVATE ${library})
+    target_link_libraries(${name} PRIVATE ${ARGN})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,${TAVREL_FUZZ_SANITIZERS})
     tavrel_warnings(${name})
 endfunction()

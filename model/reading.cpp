@@ -207,6 +207,19 @@ OtherEnd readFromOtherEnd(const BandState &state, BandCountMode mode)
     return end;
 }
 
+std::string misfitText(Row role, std::optional<Colour> colour, Row chosenRole, Language language)
+{
+    const ReadingTexts &words = texts(language).reading;
+    std::string text;
+    if (colour)
+        text.append(words.colourSubject[*colour])
+            .append(words.cannotBe)
+            .append(words.roleWithArticle[role]);
+    else
+        text.append(words.band[chosenRole]).append(words.notChosenYet);
+    return text;
+}
+
 std::vector<std::string> readingLines(const BandState &state, BandCountMode mode, Language language,
                                       std::string_view decimalSeparator,
                                       std::string_view thousandsSeparator)
@@ -255,14 +268,8 @@ std::vector<std::string> readingLines(const BandState &state, BandCountMode mode
     const OtherEnd end = readFromOtherEnd(state, mode);
     std::string other(words.otherEnd);
     if (!end.state) {
-        other.append(words.notReadable);
-        if (end.colour) {
-            other.append(words.colourSubject[*end.colour])
-                .append(words.cannotBe)
-                .append(words.roleWithArticle[end.role]);
-        } else {
-            other.append(words.band[end.chosenRole]).append(words.notChosenYet);
-        }
+        other.append(words.notReadable)
+            .append(misfitText(end.role, end.colour, end.chosenRole, language));
         lines.push_back(std::move(other));
         return lines;
     }

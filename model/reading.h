@@ -67,6 +67,13 @@ struct OtherEnd
 OtherEnd readFromOtherEnd(const BandState &state, BandCountMode mode);
 
 /**
+ * Why a band cannot take a role, as the details say it: "yellow cannot be a tolerance"
+ * ("Gelb kann keine Toleranz sein"); for a band not chosen yet, "the tolerance band is not
+ * chosen yet", naming it by chosenRole, the role it has as entered.
+ */
+std::string misfitText(Row role, std::optional<Colour> colour, Row chosenRole, Language language);
+
+/**
  * The lines that explain a reading (colours; value and tolerance; range; series; other end),
  * UTF-8, in the language given.
  */

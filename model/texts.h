@@ -104,6 +104,29 @@ struct EntryErrorTexts
     Text quotedToleranceNotShown, quotedTempCoNotShown;
 };
 
+/** What the terminal command says (cli/): its help, and why it refuses a command or an input. */
+struct CommandLineTexts
+{
+    Text help; // tavrel --help
+    Text tryHelp; // after a usage error
+    Text openQuote, closeQuote;
+    Text noCommand;
+    Text unknownCommand; // before the quoted word
+    Text unknownOption; // before the quoted word
+    Text missingInput; // after the quoted command
+    Text missingBandCount;
+    Text badBandCount; // before the quoted word
+    Text bandsWithRead;
+    Text standardInputNotAlone;
+    Text colourCount; // before the number of colours given
+    Text notAColour; // after the quoted word
+    Text otherBandCount; // after a quoted value that calls for other bands than --bands N
+    Text emptyLine;
+    Text windowNotStarted; // before the program's path and the system's reason
+    Text bandsNotColours; // check with colours of another band count than --bands
+    Text readError; // standard input could not be read
+};
+
 /** Everything the program says in one language. */
 struct Texts
 {
@@ -129,6 +152,8 @@ struct Texts
     Text measuredValueDescription; // the field's accessible description then
     Text measurement; // the popup's accessible name
     Text applyReading; // the popup's last line: how to set the bands of a reading it lists
+
+    CommandLineTexts commandLine;
 };
 
 /** The catalogue of a language. */

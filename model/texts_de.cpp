@@ -120,6 +120,51 @@ extern const Texts GermanTexts {
     .measuredValueDescription = "Gemessener Widerstand: Enter pr\u00FCft ihn gegen die Ringe",
     .measurement = "Messung",
     .applyReading = "Taste 1\u20139 oder ein Klick stellt die Ringe eines Bauteils ein",
+    .commandLine = {
+        .help = "Aufruf: tavrel [BEFEHL [OPTION]... EINGABE...]\n"
+            "Entschl\u00FCsselt die Farbringe bedrahteter Widerst\u00E4nde. Ohne Befehl \u00F6ffnet es "
+            "das Fenster.\n"
+            "\n"
+            "Befehle:\n"
+            "  read FARBE...               3 bis 6 Farben in Leserichtung: der Wert und seine\n"
+            "                              Einzelheiten\n"
+            "  bands WERT...               die Farben eines Werts, eingegeben wie im Fenster (4k7,\n"
+            "                              \"4,7 k\", 470R), f\u00FCr die wenigsten Ringe, die ihn "
+            "zeigen\n"
+            "  check MESSWERT [FARBE...]   welche Lesarten zu einem Messwert passen\n"
+            "\n"
+            "Optionen:\n"
+            "  --bands N      bands und check: N Ringe (3 bis 6)\n"
+            "  --json         ein JSON-Objekt je Antwort\n"
+            "  -h, --help     diese Hilfe zeigen und beenden\n"
+            "  -V, --version  die Version zeigen und beenden\n"
+            "\n"
+            "Ein einzelnes \"-\" statt der Eingaben liest eine Eingabe je Zeile von der\n"
+            "Standardeingabe und beantwortet jede in einer Zeile, in derselben Reihenfolge.\n"
+            "Farben: die deutschen oder englischen Namen (schwarz, braun, rot ... / black, brown,\n"
+            "red ...) oder die Kennbuchstaben nach IEC 60757 BK BN RD OG YE GN BU VT GY WH SR GD,\n"
+            "gro\u00DF oder klein geschrieben.\n"
+            "Exit-Status: 0 alle Eingaben gelesen, 1 eine Eingabe abgelehnt, 2 falscher Aufruf.\n"
+            "Mehr in der Handbuchseite: man tavrel\n",
+        .tryHelp = "Mehr mit \u201Etavrel --help\u201C.",
+        .openQuote = "\u201E",
+        .closeQuote = "\u201C",
+        .noCommand = "ein Befehl fehlt: read, bands oder check",
+        .unknownCommand = "unbekannter Befehl ",
+        .unknownOption = "unbekannte Option ",
+        .missingInput = " braucht mindestens eine Eingabe",
+        .missingBandCount = "--bands braucht eine Anzahl Ringe",
+        .badBandCount = "--bands nimmt 3, 4, 5 oder 6, nicht ",
+        .bandsWithRead = "--bands geh\u00F6rt zu bands und check; read z\u00E4hlt die Farben",
+        .standardInputNotAlone = "\u201E-\u201C steht allein: alle Eingaben kommen von der Standardeingabe",
+        .colourCount = "3 bis 6 Farben sind n\u00F6tig, nicht ",
+        .notAColour = " ist keine Farbe",
+        .otherBandCount = " passt nicht zur Anzahl Ringe, die --bands verlangt",
+        .emptyLine = "nichts zu lesen",
+        .windowNotStarted = "das Fenster l\u00E4sst sich nicht \u00F6ffnen: ",
+        .bandsNotColours = "die Farben ergeben eine andere Anzahl Ringe als --bands",
+        .readError = "die Standardeingabe lie\u00DF sich nicht lesen",
+    },
 };
 
 } // namespace tavrel

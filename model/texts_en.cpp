@@ -113,6 +113,48 @@ extern const Texts EnglishTexts {
     .measuredValueDescription = "A measured resistance: Enter checks it against the bands",
     .measurement = "Measurement",
     .applyReading = "Key 1\u20139 or a click sets the bands of a part",
+    .commandLine = {
+        .help = "Usage: tavrel [COMMAND [OPTION]... INPUT...]\n"
+            "Decodes the colour bands of leaded resistors. Without a command it opens the window.\n"
+            "\n"
+            "Commands:\n"
+            "  read COLOUR...              3 to 6 colours in reading order: the reading and its\n"
+            "                              details\n"
+            "  bands VALUE...              the colours of a value typed as in the window (4k7,\n"
+            "                              \"4.7 k\", 470R), for the fewest bands that show it\n"
+            "  check MEASURED [COLOUR...]  which readings fit a measured value\n"
+            "\n"
+            "Options:\n"
+            "  --bands N      bands and check: N bands (3 to 6)\n"
+            "  --json         one JSON object per answer\n"
+            "  -h, --help     show this help and exit\n"
+            "  -V, --version  show the version and exit\n"
+            "\n"
+            "A single \"-\" in place of the inputs reads one input a line from standard input and\n"
+            "answers each on one line, in order.\n"
+            "Colours: the English or German names (black, brown, red ... / schwarz, braun, rot ...)\n"
+            "or the IEC 60757 codes BK BN RD OG YE GN BU VT GY WH SR GD, in any case.\n"
+            "Exit status: 0 every input read, 1 some input refused, 2 usage error.\n"
+            "More in the manual page: man tavrel\n",
+        .tryHelp = "Try \u201Ctavrel --help\u201D.",
+        .openQuote = "\u201C",
+        .closeQuote = "\u201D",
+        .noCommand = "a command is missing: read, bands or check",
+        .unknownCommand = "unknown command ",
+        .unknownOption = "unknown option ",
+        .missingInput = " needs at least one input",
+        .missingBandCount = "--bands needs a band count",
+        .badBandCount = "--bands takes 3, 4, 5 or 6, not ",
+        .bandsWithRead = "--bands goes with bands and check; read counts the colours",
+        .standardInputNotAlone = "\u201C-\u201D stands alone: all inputs come from standard input",
+        .colourCount = "3 to 6 colours are needed, not ",
+        .notAColour = " is no colour",
+        .otherBandCount = " does not fit the band count --bands asks for",
+        .emptyLine = "nothing to read",
+        .windowNotStarted = "cannot open the window: ",
+        .bandsNotColours = "the colours give another band count than --bands",
+        .readError = "standard input could not be read",
+    },
 };
 
 } // namespace tavrel

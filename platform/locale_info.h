@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace tavrel::platform {
@@ -15,14 +14,7 @@ struct NumberSeparators
 
 NumberSeparators userNumberSeparators();
 
-/**
- * The user's default language identifier, from the POSIX locale the user runs in
- * (LC_ALL, then LC_MESSAGES, then LANG): primary language in the low 10 bits,
- * sublanguage above. C, POSIX or nothing set mean US English (0x0409).
- */
-uint16_t userDefaultLangId();
-
-/** The identifier for a locale name such as "de_CH.UTF-8@euro"; exposed for tests. */
-uint16_t langIdFromLocaleName(const std::string &name);
+/** An environment variable of this process, or nothing when it is not set. */
+const char *environmentVariable(const char *name);
 
 } // namespace tavrel::platform

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the libFuzzer targets of the help viewer's .chm reading and of the typed-value reader
-# (fuzz preset, clang) and runs each for a bounded time over its seeds: the built help files,
-# every damaged fixture, the tiny contents file and a few typed values. The corpus grows in
-# the build directory between runs.
+# Builds the libFuzzer targets of the help viewer's .chm reading, of the typed-value reader and
+# of the command line (fuzz preset, clang) and runs each for a bounded time over its seeds: the
+# built help files, every damaged fixture, the tiny contents file, a few typed values and a
+# few command lines. The corpus grows in the build directory between runs.
 #
 #   bash scripts/fuzz.sh [seconds]     default 60 for the .chm target, half for the contents,
-#                                      a sixth (at least 5) for typed values
+#                                      a sixth (at least 5) for typed values and as much for
+#                                      command lines
 #
 # FUZZ_BUILD_DIR chooses another build directory (default build/fuzz). A crash or hang
 # stops the run and leaves its input in <build>/findings/: add a help file to
 # tests/helpviewer/fixtures/damaged/, where the tests replay every input ever found, and a
-# typed value as a row of tests/model/value_entry_test.cpp.
+# typed value as a row of tests/model/value_entry_test.cpp, a command line as a row of
+# tests/cli/command_line_test.cpp.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,7 +22,7 @@ build=${FUZZ_BUILD_DIR:-build/fuzz}
 
 cmake --preset fuzz -B "$build" >/dev/null
 mkdir -p "$build"
-if ! cmake --build "$build" -j2 --target chm_fuzzer sitemap_fuzzer value_entry_fuzzer tavrel_help \
+if ! cmake --build "$build" -j2 --target chm_fuzzer sitemap_fuzzer value_entry_fuzzer command_line_fuzzer tavrel_help \
     >"$build/build.log" 2>&1; then
     tail -n 60 "$build/build.log"
     exit 1
@@ -28,13 +30,18 @@ fi
 
 corpus=$build/corpus
 findings=$build/findings
-mkdir -p "$corpus/chm" "$corpus/sitemap" "$corpus/value" "$findings"
+mkdir -p "$corpus/chm" "$corpus/sitemap" "$corpus/value" "$corpus/command" "$findings"
 cp "$build"/bin/*.chm tests/helpviewer/fixtures/damaged/*.chm "$corpus/chm/"
 cp tests/helpviewer/fixtures/tiny/*.hhc "$corpus/sitemap/"
 seed=0
 for value in 470 4.7k '4,7k' 1M '2.2 MΩ' 0.22 4k7 4R7 R22 47R 2M2 1G0 0R '1,000' 999G \
     4K7J '10k ±5 %' 1M0M '220R 1% 50ppm' 2.2MEG 47E '4 700'; do
     printf '%s' "$value" >"$corpus/value/seed$((seed++))"
+done
+# Arguments separated by NUL bytes; lines for standard input.
+for line in 'read\x00brown\x00black\x00red\x00gold' '--json\x00bands\x00--bands\x005\x004k7' \
+    'check\x004,63k' 'read\x00-\nBN BK RD\nGR\xc3\x9cN violett rot SR' 'bands\x00-\n2.2 M\n4x7'; do
+    printf -- "$line" >"$corpus/command/seed$((seed++))"
 done
 
 # fuzz <target> <seconds> <dict> <corpus>: one bounded run; prints executions and time.
@@ -61,3 +68,4 @@ fuzz chm_fuzzer "$seconds" helpviewer/fuzz/chm.dict "$corpus/chm"
 fuzz sitemap_fuzzer "$(( (seconds + 1) / 2 ))" helpviewer/fuzz/sitemap.dict "$corpus/sitemap"
 value_seconds=$(( seconds / 6 > 5 ? seconds / 6 : 5 ))
 fuzz value_entry_fuzzer "$value_seconds" model/fuzz/value_entry.dict "$corpus/value"
+fuzz command_line_fuzzer "$value_seconds" cli/fuzz/command_line.dict "$corpus/command"

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Tavrel's Debian package and checks it with lintian (any error or warning fails;
 # the package's own overrides say why they hold) and its manual page with man; installs it
-# with apt, starts it from its menu entry's command under a private Xvfb, checks the window
-# (size, help module not loaded, F1 opens help found beside the executable, Esc closes
-# it), and uninstalls it, checking that nothing of it stays behind. What it needs comes
-# from setup-deps.sh --test.
+# with apt, runs the command in a terminal with no display (--version and one read), starts
+# it from its menu entry's command under a private Xvfb, checks the window (size, help
+# module not loaded, F1 opens help found beside the executable, Esc closes it), and
+# uninstalls it, checking that nothing of it stays behind. What it needs comes from
+# setup-deps.sh --test.
 #
 #   bash scripts/package-check.sh [--build-dir DIR] [--clean-root DIR]
 #
@@ -163,14 +164,30 @@ install_package() {
         || { cat "$work/apt-install.log"; fail "apt-get install"; }
     tail -n 3 "$work/apt-install.log"
     in_root dpkg -L tavrel >"$work/files"
-    in_root test -L /usr/bin/tavrel || fail "no command in /usr/bin"
+    in_root test -x /usr/bin/tavrel || fail "no command in /usr/bin"
+    in_root test -f /usr/share/bash-completion/completions/tavrel || fail "no bash completion"
     # The private directory: wherever the package put the viewer module (<libdir>/tavrel).
     private=$(dirname "$(grep '/tavrel-helpviewer\.so$' "$work/files")")
     echo "private directory $private"
     local f
-    for f in tavrel tavrel-helpviewer.so tavrel_e.chm tavrel_g.chm; do
+    for f in tavrel-window tavrel-helpviewer.so tavrel_e.chm tavrel_g.chm; do
         in_root test -f "$private/$f" || fail "$private/$f missing"
     done
+}
+
+# The command as a terminal runs it: no display, and an answer rather than the window.
+run_command() {
+    step "the command in a terminal, with no display"
+    local terminal=(env -i HOME=/root PATH=/usr/bin:/bin LANG=C.UTF-8)
+    [[ -z $root ]] || terminal=(chroot "$root" "${terminal[@]}")
+    local version answer
+    version=$($sudo "${terminal[@]}" tavrel --version) || fail "tavrel --version failed"
+    echo "$version"
+    [[ $version == "tavrel $(dpkg-deb -f "$deb" Version | cut -d- -f1)" ]] \
+        || fail "tavrel --version says $version"
+    answer=$($sudo "${terminal[@]}" tavrel read yellow violet red gold) || fail "tavrel read failed"
+    echo "$answer"
+    [[ $(sed -n 2p <<<"$answer") == "4.7 kΩ ±5 %" ]] || fail "tavrel read gave another answer"
 }
 
 # The main window once it shows; fails when the program ends before.
@@ -218,7 +235,7 @@ start_program() {
     exe=$($sudo readlink "/proc/$app_pid/exe")
     echo "window $window, $size, process $app_pid running $exe"
     [[ $size == 334x253 ]] || fail "window is $size, not 334x253"
-    [[ $exe == *"$private/tavrel" ]] || fail "the command runs $exe"
+    [[ $exe == *"$private/tavrel-window" ]] || fail "the command runs $exe"
     ! $sudo grep -q tavrel-helpviewer "/proc/$app_pid/maps" || fail "help module loaded at start"
 }
 
@@ -271,6 +288,7 @@ else
     prepare_host
 fi
 install_package
+run_command
 start_program
 check_help
 stop_program

@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build/dev}")
 if [[ -z ${TAVREL_VALGRIND_NO_BUILD:-} ]]; then
     [[ -f $build/CMakeCache.txt ]] || cmake --preset dev -B "$build" >/dev/null
-    cmake --build "$build" -j2 --target tavrel tavrel_helpviewer tavrel_help >/dev/null
+    cmake --build "$build" -j2 --target tavrel tavrel_window tavrel_helpviewer tavrel_help >/dev/null
 fi
 
 out=$build/valgrind-e2e
@@ -22,8 +22,11 @@ mkdir -p "$out"
 # Leaks are LeakSanitizer's business in the asan build; here the errors memcheck alone sees:
 # reads of uninitialised memory, invalid reads and writes, bad frees.
 # Children forked to start a session bus are libdbus's, not ours: silent after the fork.
+# The command hands over to the window program with exec: followed, unless it is a system
+# program.
 export TAVREL_E2E_WRAPPER="valgrind --tool=memcheck --leak-check=no --track-origins=yes \
  --num-callers=30 --child-silent-after-fork=yes --suppressions=$PWD/tests/valgrind.supp \
+ --trace-children=yes --trace-children-skip=/usr/*,/bin/* \
  --log-file=$out/memcheck.%p.log"
 export TAVREL_E2E_TIMEOUT=180
 export PYTHONDONTWRITEBYTECODE=1

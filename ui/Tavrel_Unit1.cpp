@@ -4,6 +4,7 @@
 #include "help/HtmlHlp.h"
 #include "model/band_count.h"
 #include "model/reading.h"
+#include "model/user_language.h"
 #include "platform/application.h"
 #include "platform/executable.h"
 #include "platform/fonts.h"
@@ -615,10 +616,7 @@ void TForm1::FormCreate(QObject *)
 
 void TForm1::chooseLanguage()
 {
-    LangCode = QStringLiteral("%1")
-                   .arg(platform::userDefaultLangId(), 4, 16, QLatin1Char('0'))
-                   .toUpper()
-                   .right(2);
+    LangCode = QString::fromStdString(langCodeOf(userLangId(platform::environmentVariable)));
     const Texts &text = texts(language());
     setSystemMenuTexts(fromUtf8(text.minimize), fromUtf8(text.close));
     const QString silver = fromUtf8(text.colours.silver);

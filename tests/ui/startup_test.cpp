@@ -4,6 +4,7 @@
 // from, a close that loads no help, and the window menu.
 
 #include "help/HtmlHlp.h"
+#include "model/user_language.h"
 #include "platform/locale_info.h"
 #include "window_fixture.h"
 
@@ -259,7 +260,7 @@ void StartupTest::langIdFromLocaleName()
     QFETCH(int, primary);
     QFETCH(int, id);
 
-    const uint16_t got = platform::langIdFromLocaleName(name.toStdString());
+    const uint16_t got = tavrel::langIdFromLocaleName(name.toStdString());
     QCOMPARE(got & 0xFF, primary);
     if (id >= 0)
         QCOMPARE(int(got), id);

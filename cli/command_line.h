@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The command line of the terminal front end, read into what to do and the inputs to answer:
+//
+//   tavrel read COLOUR...                 tavrel bands [--bands N] VALUE...
+//   tavrel check [--bands N] MEASURED [COLOUR...]
+//   tavrel --help | -h                    tavrel --version | -V
+//
+// --json and --bands may stand anywhere; "--" ends the options; a single "-" in place of the
+// inputs reads them from standard input, one a line.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace tavrel::cli {
+
+enum class Command : uint8_t { Read, Bands, Check, Help, Version };
+
+/** One input: the words of one answer's question, as given or as read from a line. */
+using Input = std::vector<std::string>;
+
+/** What the command line asks for. */
+struct CommandLine
+{
+    Command command = Command::Help;
+    bool json = false;
+    std::optional<int> bands; // --bands N, 3 to 6
+    bool standardInput = false; // "-": the inputs come from standard input
+    std::vector<Input> inputs; // read and check: one; bands: one per value
+
+    friend bool operator==(const CommandLine &, const CommandLine &) = default;
+};
+
+/** What is wrong with a command line. */
+enum class UsageProblem : uint8_t {
+    NoCommand,
+    UnknownCommand, // word: the command
+    UnknownOption, // word: the option
+    MissingInput, // word: the command
+    MissingBandCount, // --bands at the end
+    BandCount, // word: what followed --bands
+    BandsWithRead, // --bands goes with bands and check
+    StandardInputNotAlone, // "-" among other inputs
+};
+
+struct UsageError
+{
+    UsageProblem problem;
+    std::string word;
+
+    friend bool operator==(const UsageError &, const UsageError &) = default;
+};
+
+/** Reads the arguments after the program's name. */
+std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> arguments);
+
+/** Arguments that parseCommandLine reads back as this command line. */
+std::vector<std::string> argumentsOf(const CommandLine &commandLine);
+
+/**
+ * The input one line of standard input holds: for read and check its words, split at blanks;
+ * for bands the line whole, as a value is typed into the window ("2.2 M"). A carriage return
+ * at the end is no part of it.
+ */
+Input inputFromLine(Command command, std::string_view line);
+
+/** An input as one text, its words separated by blanks: what a message quotes. */
+std::string inputText(const Input &input);
+
+} // namespace tavrel::cli

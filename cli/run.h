@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cli/answer.h"
+
+#include <cstdio>
+#include <span>
+#include <string_view>
+
+namespace tavrel::cli {
+
+/** Exit statuses of the command line. */
+enum ExitStatus : int { AllRead = 0, SomeRefused = 1, UsageFault = 2 };
+
+struct Streams
+{
+    std::FILE *in;
+    std::FILE *out;
+    std::FILE *err;
+};
+
+/**
+ * Answers a command line (the arguments after the program's name): answers on out, one
+ * after another; refusals and usage errors on err, in the language of settings, except with
+ * "-", where each answer or refusal takes one line of out, in the order of the lines of in.
+ */
+ExitStatus run(std::span<const std::string_view> arguments, const Settings &settings,
+               const Streams &streams);
+
+} // namespace tavrel::cli

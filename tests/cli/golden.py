@@ -1,0 +1,251 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Golden answers of the tavrel command: the real program, run as a shell or a script runs it,
+with no display, for every command in both languages. Each row of the table gives the arguments,
+the locale, what standard input holds, and the exit status, output and messages expected; JSON
+is read by Python's own parser.
+
+    golden.py <tavrel program>
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+TAVREL = sys.argv[1] if len(sys.argv) > 1 else sys.exit(__doc__)
+
+EN = {"LANG": "en_US.UTF-8"}
+DE = {"LANG": "de_DE.UTF-8"}
+# LC_ALL outranks LANG for the language as for the separators.
+DE_BY_LC_ALL = {"LANG": "en_US.UTF-8", "LC_ALL": "de_DE.UTF-8"}
+
+READ_1K_EN = """brown black red gold
+1 kΩ ±5 %
+950 Ω … 1.05 kΩ
+standard value: E3, E6, E12, E24, E48, E96, E192
+from the other end: not readable — gold cannot be a first digit
+"""
+
+READ_47K_DE = """gelb violett rot gold
+4,7 kΩ ±5 %
+4,465 kΩ … 4,935 kΩ
+Normwert: E3, E6, E12, E24, E192
+von der anderen Seite gelesen: nicht lesbar — Gold kann keine erste Ziffer sein
+"""
+
+BANDS_4K7_EN = """yellow violet red
+4.7 kΩ ±20 %
+3.76 kΩ … 5.64 kΩ
+standard value: E3, E6, E12, E24, E192
+from the other end: red violet yellow: 270 kΩ ±20 %
+  standard value: E12, E24; not an E6 value; nearest 220 kΩ and 330 kΩ
+likely reading: as entered
+"""
+
+CHECK_470_EN = """measured 470 Ω: outside 4.465 kΩ … 4.935 kΩ, −90 % from 4.7 kΩ
+readings that fit:
+  yellow violet brown gold: 470 Ω ±5 % (red may be brown)
+"""
+
+CHECK_4K63_DE = """gemessen 4,63 kΩ
+passende Normteile:
+  E12: gelb violett rot silber: 4,7 kΩ ±10 %
+  E24: gelb violett rot gold: 4,7 kΩ ±5 %
+"""
+
+
+def reading(colours, ohms, tolerance, low, high, series, tempco=None):
+    return {"colours": colours, "bands": len(colours), "ohms": ohms,
+            "tolerance_percent": tolerance, "tempco_ppm_per_K": tempco,
+            "min_ohms": low, "max_ohms": high, "standard_in": series}
+
+
+E_ALL = ["E3", "E6", "E12", "E24", "E48", "E96", "E192"]
+E24 = ["E3", "E6", "E12", "E24", "E192"]
+E24_UP = ["E3", "E6", "E12", "E24"]
+
+
+# name: (arguments, environment, standard input, exit status, standard output, standard error)
+# Output: text exactly, a list of JSON objects (one a line, compared whole), or None for
+# nothing. Standard error: a text it must contain, or "" for nothing at all.
+CASES = {
+    "read_english": (["read", "brown", "black", "red", "gold"], EN, None, 0, READ_1K_EN, ""),
+    "read_codes_any_case": (["read", "bn", "BK", "Rd", "GD"], EN, None, 0, READ_1K_EN, ""),
+    "read_german": (["read", "gelb", "violett", "rot", "gold"], DE, None, 0, READ_47K_DE, ""),
+    "read_german_by_lc_all": (["read", "YE", "VT", "RD", "GD"], DE_BY_LC_ALL, None, 0,
+                              READ_47K_DE, ""),
+    "read_english_words_german_user": (["read", "yellow", "violet", "red", "gold"], DE, None, 0,
+                                       READ_47K_DE, ""),
+    "read_json": (["--json", "read", "yellow", "violet", "red", "gold"], EN, None, 0, [
+        dict(reading(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24),
+             other_end=None, reason="gold cannot be a first digit")], ""),
+    "read_json_german_reason": (["read", "YE", "VT", "RD", "GD", "--json"], DE, None, 0, [
+        dict(reading(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24),
+             other_end=None, reason="Gold kann keine erste Ziffer sein")], ""),
+    "read_json_six_bands_other_end": (
+        ["--json", "read", "red", "red", "black", "black", "brown", "blue"], EN, None, 0, [
+            dict(reading(["red", "red", "black", "black", "brown", "blue"], 220, 1, 217.8,
+                         222.2, E24_UP, tempco=10),
+                 other_end=reading(["blue", "brown", "black", "black", "red", "red"], 610, 2,
+                                   597.8, 622.2, [], tempco=50))], ""),
+    "read_json_below_one_ohm": (["--json", "read", "red", "red", "silver", "silver"], EN, None,
+                                0, [dict(reading(["red", "red", "silver", "silver"], 0.22, 10,
+                                                 0.198, 0.242, E24_UP),
+                                         other_end=None,
+                                         reason="silver cannot be a first digit")], ""),
+    "read_too_few_colours": (["read", "red", "red"], EN, None, 1, None,
+                             "3 to 6 colours are needed, not 2"),
+    "read_not_a_colour": (["read", "red", "pink", "red"], EN, None, 1, None,
+                          "“pink” is no colour"),
+    "read_colour_not_in_its_row_german": (["read", "rot", "rot", "rot", "gelb"], DE, None, 1,
+                                          None, "Gelb kann keine Toleranz sein"),
+    "bands_fewest": (["bands", "4k7"], EN, None, 0, BANDS_4K7_EN, ""),
+    "bands_json": (["bands", "--json", "4,7k", "475R"], EN, None, 0, [
+        dict(reading(["yellow", "violet", "red"], 4700, 20, 3760, 5640, E24),
+             other_end=reading(["red", "violet", "yellow"], 270000, 20, 216000, 324000,
+                               ["E12", "E24"])),
+        dict(reading(["yellow", "violet", "green", "black", None], 475, None, None, None,
+                     ["E96", "E192"]),
+             other_end=None, reason="the tolerance band is not chosen yet")], ""),
+    "bands_count_asked": (["bands", "--bands", "5", "--json", "4k7"], EN, None, 0, [
+        dict(reading(["yellow", "violet", "black", "brown", None], 4700, None, None, None, E24),
+             other_end=None, reason="the tolerance band is not chosen yet")], ""),
+    "bands_count_too_small": (["bands", "--bands=3", "4k75"], EN, None, 1, None,
+                              "“4k75” does not fit the band count --bands asks for"),
+    "bands_one_refused_others_answered": (["bands", "4x7", "4k7"], EN, None, 1, BANDS_4K7_EN,
+                                          "“4x7”: "),
+    "stdin_text": (["read", "-"], EN,
+                   "brown black red gold\nred red\nyellow violet red gold\n", 1,
+                   "\t".join(READ_1K_EN.splitlines()) + "\n"
+                   + "3 to 6 colours are needed, not 2\n"
+                   + "yellow violet red gold\t4.7 kΩ ±5 %\t4.465 kΩ … 4.935 kΩ\t"
+                   "standard value: E3, E6, E12, E24, E192\t"
+                   "from the other end: not readable — gold cannot be a first digit\n", ""),
+    "stdin_json_lines_german": (["--json", "bands", "-"], DE, "4k7\n4,7 x\r\n2.2 M\n", 1, [
+        dict(reading(["yellow", "violet", "red"], 4700, 20, 3760, 5640, E24),
+             other_end=reading(["red", "violet", "yellow"], 270000, 20, 216000, 324000,
+                               ["E12", "E24"])),
+        {"input": "4,7 x", "error": "„4,7 x“: Kein Wert: etwa 470, 4,7k, 4k7 oder R22"},
+        dict(reading(["red", "red", "green"], 2200000, 20, 1760000, 2640000, E24_UP),
+             other_end=reading(["green", "red", "red"], 5200, 20, 4160, 6240, [])),
+    ], ""),
+    "bands_typed_tolerance": (["bands", "--json", "4k7J"], EN, None, 0, [
+        dict(reading(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24),
+             other_end=None, reason="gold cannot be a first digit")], ""),
+    "check_misread_multiplier": (["check", "470", "yellow", "violet", "red", "gold"], EN, None, 0,
+                                 CHECK_470_EN, ""),
+    "check_standard_parts_german": (["check", "4,63k"], DE, None, 0, CHECK_4K63_DE, ""),
+    "check_json": (["--json", "check", "470", "YE", "VT", "RD", "GD"], EN, None, 0, [{
+        "measured_ohms": 470,
+        "reading": dict(reading(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24),
+                        other_end=None, reason="gold cannot be a first digit"),
+        "in_range": False, "deviation_percent": -90,
+        "fits": [dict(reading(["yellow", "violet", "brown", "gold"], 470, 5, 446.5, 493.5, E24),
+                      other_end=None, reason="gold cannot be a first digit",
+                      from_other_end=False, misread={"band": 3, "seen": "red", "truly": "brown"})],
+        "standard_parts": []}], ""),
+    "check_stdin_refused_line": (["check", "-"], EN, "470 yellow violet red gold\nx\n", 1,
+                                 "\t".join(CHECK_470_EN.splitlines()) + "\n"
+                                 + "“x”: Not a value: try 470, 4.7k, 4k7 or R22\n", ""),
+    "help": (["--help"], EN, None, 0, "CONTAINS:read COLOUR...", ""),
+    "help_german": (["read", "-h"], DE, None, 0, "CONTAINS:read FARBE...", ""),
+    "version": (["-V"], EN, None, 0, "tavrel 1.0.0\n", ""),
+    "unknown_option": (["read", "--colour", "red"], EN, None, 2, None,
+                       "unknown option “--colour”"),
+    "unknown_option_alone_is_no_window": (["--frob"], EN, None, 2, None, "--frob"),
+    "unknown_command_german": (["lies", "rot"], DE, None, 2, None, "unbekannter Befehl „lies“"),
+    "missing_input": (["bands"], EN, None, 2, None, "“bands” needs at least one input"),
+    "dash_not_alone": (["read", "-", "red"], EN, None, 2, None, "stands alone"),
+}
+
+
+def run(arguments, env, stdin):
+    # No display of any kind: the command starts nothing of a window system.
+    full = {k: v for k, v in os.environ.items()
+            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "LANG", "LC_ALL", "LC_MESSAGES",
+                         "LC_NUMERIC", "LANGUAGE")}
+    full.update(env)
+    return subprocess.run([TAVREL] + arguments, env=full, input=(stdin or "").encode(),
+                          capture_output=True, timeout=30)
+
+
+def check(name, case):
+    arguments, env, stdin, status, out, err = case
+    done = run(arguments, env, stdin)
+    stdout, stderr = done.stdout.decode(), done.stderr.decode()
+    problems = []
+    if done.returncode != status:
+        problems.append(f"exit status {done.returncode}, not {status}")
+    if out is None:
+        if stdout:
+            problems.append(f"output where none belongs:\n{stdout}")
+    elif isinstance(out, list):
+        lines = stdout.splitlines()
+        try:
+            got = [json.loads(line) for line in lines]
+        except json.JSONDecodeError as e:
+            got = None
+            problems.append(f"not JSON Lines ({e}):\n{stdout}")
+        if got is not None:
+            if got != out:
+                problems.append("JSON differs:\n  got  " + "\n       ".join(map(json.dumps, got))
+                                + "\n  want " + "\n       ".join(map(json.dumps, out)))
+            for obj in got:
+                for key in ("ohms", "min_ohms", "max_ohms", "tolerance_percent"):
+                    if obj.get(key) is not None and not isinstance(obj[key], (int, float)):
+                        problems.append(f"{key} is no JSON number: {obj[key]!r}")
+    elif out.startswith("CONTAINS:"):
+        if out[len("CONTAINS:"):] not in stdout:
+            problems.append(f"output lacks {out[len('CONTAINS:'):]!r}:\n{stdout}")
+    elif stdout != out:
+        problems.append(f"output differs:\n--- got\n{stdout}--- want\n{out}---")
+    if err == "":
+        if stderr:
+            problems.append(f"messages where none belong:\n{stderr}")
+    elif err not in stderr:
+        problems.append(f"messages lack {err!r}:\n{stderr}")
+    for p in problems:
+        print(f"FAIL {name}: {p}")
+    if not problems:
+        print(f"ok   {name}")
+    return not problems
+
+
+def links_no_window_system():
+    """The program's own libraries: none of Qt, X or Wayland is even loaded."""
+    dynamic = subprocess.run(["readelf", "-d", TAVREL], capture_output=True, text=True,
+                             check=True).stdout
+    needed = [line.split("[")[1].rstrip("]") for line in dynamic.splitlines()
+              if "(NEEDED)" in line]
+    window = [lib for lib in needed if lib.startswith(("libQt", "libX", "libxcb", "libwayland"))]
+    print(("ok  " if not window else "FAIL") + f" needed libraries: {', '.join(needed)}")
+    return not window
+
+
+def hands_over_without_arguments():
+    """Without arguments the command starts the window program, found beside it in a build
+    tree; alone in a directory it says so and gives up, with status 127."""
+    with tempfile.TemporaryDirectory() as alone:
+        command = shutil.copy(TAVREL, alone)
+        done = subprocess.run([command], env={"LANG": "de_DE.UTF-8"}, capture_output=True,
+                              timeout=30)
+    stderr = done.stderr.decode()
+    ok = done.returncode == 127 and "tavrel-window" in stderr and "Fenster" in stderr
+    print(("ok  " if ok else "FAIL") + f" no window program: status {done.returncode}, {stderr!r}")
+    return ok
+
+
+def main():
+    results = [check(name, case) for name, case in CASES.items()]
+    results.append(links_no_window_system())
+    results.append(hands_over_without_arguments())
+    failed = results.count(False)
+    print(f"{len(results) - failed} of {len(results)} passed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
