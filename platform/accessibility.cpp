@@ -48,8 +48,9 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
+        // The drawn text keeps its padding blanks; a screen reader would only say "blank".
         if (t == QAccessible::Name && control()->accessibleName().isEmpty())
-            return control()->text();
+            return control()->text().trimmed();
         return ControlAccessible::text(t);
     }
 };

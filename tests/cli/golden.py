@@ -22,27 +22,27 @@ DE = {"LANG": "de_DE.UTF-8"}
 # LC_ALL outranks LANG for the language as for the separators.
 DE_BY_LC_ALL = {"LANG": "en_US.UTF-8", "LC_ALL": "de_DE.UTF-8"}
 
-READ_1K_EN = """brown black red gold
+READ_1K_EN = """colours: brown black red gold
 1 kΩ ±5 %
-950 Ω … 1.05 kΩ
-standard value: E3, E6, E12, E24, E48, E96, E192
+range: 950 Ω … 1.05 kΩ
+standard series: E3, E6, E12, E24, E48, E96, E192
 from the other end: not readable — gold cannot be a first digit
 """
 
-READ_47K_DE = """gelb violett rot gold
+READ_47K_DE = """Farbringe: gelb violett rot gold
 4,7 kΩ ±5 %
-4,465 kΩ … 4,935 kΩ
-Normwert: E3, E6, E12, E24, E192
-von der anderen Seite gelesen: nicht lesbar — Gold kann keine erste Ziffer sein
+Toleranzbereich: 4,465 kΩ … 4,935 kΩ
+Normreihen: E3, E6, E12, E24, E192
+von der anderen Seite gelesen: nicht lesbar – Gold kann nicht die erste Ziffer sein
 """
 
-BANDS_4K7_EN = """yellow violet red
+BANDS_4K7_EN = """colours: yellow violet red
 4.7 kΩ ±20 %
-3.76 kΩ … 5.64 kΩ
-standard value: E3, E6, E12, E24, E192
+range: 3.76 kΩ … 5.64 kΩ
+standard series: E3, E6, E12, E24, E192
 from the other end: red violet yellow: 270 kΩ ±20 %
-  standard value: E12, E24; not an E6 value; nearest 220 kΩ and 330 kΩ
-likely reading: as entered
+  standard series: E12, E24 — not E6, which ±20 % calls for; nearest 220 kΩ, 330 kΩ
+likely: as shown, band 1 at the top
 """
 
 CHECK_470_EN = """measured 470 Ω: outside 4.465 kΩ … 4.935 kΩ, −90 % from 4.7 kΩ
@@ -84,7 +84,7 @@ CASES = {
              other_end=None, reason="gold cannot be a first digit")], ""),
     "read_json_german_reason": (["read", "YE", "VT", "RD", "GD", "--json"], DE, None, 0, [
         dict(reading(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24),
-             other_end=None, reason="Gold kann keine erste Ziffer sein")], ""),
+             other_end=None, reason="Gold kann nicht die erste Ziffer sein")], ""),
     "read_json_six_bands_other_end": (
         ["--json", "read", "red", "red", "black", "black", "brown", "blue"], EN, None, 0, [
             dict(reading(["red", "red", "black", "black", "brown", "blue"], 220, 1, 217.8,
@@ -101,7 +101,7 @@ CASES = {
     "read_not_a_colour": (["read", "red", "pink", "red"], EN, None, 1, None,
                           "“pink” is no colour"),
     "read_colour_not_in_its_row_german": (["read", "rot", "rot", "rot", "gelb"], DE, None, 1,
-                                          None, "Gelb kann keine Toleranz sein"),
+                                          None, "Gelb kann nicht die Toleranz sein"),
     "bands_fewest": (["bands", "4k7"], EN, None, 0, BANDS_4K7_EN, ""),
     "bands_json": (["bands", "--json", "4,7k", "475R"], EN, None, 0, [
         dict(reading(["yellow", "violet", "red"], 4700, 20, 3760, 5640, E24),
@@ -121,14 +121,15 @@ CASES = {
                    "brown black red gold\nred red\nyellow violet red gold\n", 1,
                    "\t".join(READ_1K_EN.splitlines()) + "\n"
                    + "3 to 6 colours are needed, not 2\n"
-                   + "yellow violet red gold\t4.7 kΩ ±5 %\t4.465 kΩ … 4.935 kΩ\t"
-                   "standard value: E3, E6, E12, E24, E192\t"
+                   + "colours: yellow violet red gold\t4.7 kΩ ±5 %\t"
+                   "range: 4.465 kΩ … 4.935 kΩ\t"
+                   "standard series: E3, E6, E12, E24, E192\t"
                    "from the other end: not readable — gold cannot be a first digit\n", ""),
     "stdin_json_lines_german": (["--json", "bands", "-"], DE, "4k7\n4,7 x\r\n2.2 M\n", 1, [
         dict(reading(["yellow", "violet", "red"], 4700, 20, 3760, 5640, E24),
              other_end=reading(["red", "violet", "yellow"], 270000, 20, 216000, 324000,
                                ["E12", "E24"])),
-        {"input": "4,7 x", "error": "„4,7 x“: Kein Wert: etwa 470, 4,7k, 4k7 oder R22"},
+        {"input": "4,7 x", "error": "„4,7 x“: Kein gültiger Wert – z. B. 470, 4,7k, 4k7 oder R22"},
         dict(reading(["red", "red", "green"], 2200000, 20, 1760000, 2640000, E24_UP),
              other_end=reading(["green", "red", "red"], 5200, 20, 4160, 6240, [])),
     ], ""),

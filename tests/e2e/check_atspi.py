@@ -47,6 +47,11 @@ def start_buses(workdir):
     if not address:
         raise xs.CheckFailed("the session bus did not start")
     os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+    # The accessibility bus puts its socket under the runtime directory: one of its own, or
+    # a check running beside this one takes over the other's bus.
+    runtime = os.path.join(workdir, "runtime")
+    os.makedirs(runtime, mode=0o700, exist_ok=True)
+    os.environ["XDG_RUNTIME_DIR"] = runtime
     launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
@@ -136,17 +141,17 @@ def body(workdir, out):
                 win = app.wait_main_window()
                 labels = wait_for("the annotations", lambda: [
                     n.name for n in nodes("label")] if any(
-                        n.name == " x 1 " for n in nodes("label")) else None)
+                        n.name == "x 1" for n in nodes("label")) else None)
                 xs.log("labels at start:", labels)
-                for text in ("0", " x 1 ", "\u03a9", " %", " ppm/K"):
+                for text in ("0", "x 1", "\u03a9", "%", "ppm/K"):
                     if text not in labels:
                         raise xs.CheckFailed(f"no label reads {text!r}: {labels}")
 
                 # Yellow, violet, red, gold with the mouse; the texts follow.
                 for row, suffix in ((0, "4"), (1, "7"), (3, "2"), (4, "gold")):
                     x.click(win, *swatch_point(ROW_TOPS[4][row], suffix))
-                wait_for("the value 4.7 k", lambda: {EXPECTED["value"], "k", " x 100 ",
-                                                       " 5 % "} <= {n.name for n in
+                wait_for("the value 4.7 k", lambda: {EXPECTED["value"], "k", "x 100",
+                                                       "5 %"} <= {n.name for n in
                                                                     nodes("label")})
 
                 # The result panel describes the reading.

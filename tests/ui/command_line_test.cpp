@@ -60,7 +60,8 @@ void CommandLineTest::readAnswersAsTheClipboard()
     QVERIFY(command.waitForFinished(30000));
     QCOMPARE(command.exitStatus(), QProcess::NormalExit);
     QCOMPARE(command.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(command.readAllStandardOutput()), clipboard + QLatin1Char('\n'));
+    // Both end with a line end: the clipboard's so it pastes as whole lines.
+    QCOMPARE(QString::fromUtf8(command.readAllStandardOutput()), clipboard);
 }
 
 QTEST_MAIN(CommandLineTest)

@@ -343,7 +343,7 @@ void StartupTest::windowMenuEntries()
 {
     Window w;
     const QList<QAction *> actions = w.form->systemMenu()->actions();
-    QCOMPARE(actions.size(), 7);
+    QCOMPARE(actions.size(), 8);
     QCOMPARE(withoutMnemonic(actions[0]->text()), QStringLiteral("Minimize"));
     QCOMPARE(withoutMnemonic(actions[1]->text()), QStringLiteral("Close"));
     QVERIFY(actions[2]->isSeparator());
@@ -364,6 +364,10 @@ void StartupTest::windowMenuEntries()
     QCOMPARE(withoutMnemonic(actions[6]->text()), QStringLiteral("Copy"));
     QCOMPARE(actions[6]->shortcut(), QKeySequence(QKeySequence::Copy));
     QCOMPARE(actions[6]->property("tavrelCommandId").toUInt(), unsigned(MenuCopy));
+    // And checking a measured value against it.
+    QCOMPARE(withoutMnemonic(actions[7]->text()), QStringLiteral("Check a measurement\u2026"));
+    QCOMPARE(actions[7]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    QCOMPARE(actions[7]->property("tavrelCommandId").toUInt(), unsigned(MenuMeasurement));
 }
 
 void StartupTest::addedMenuEntriesChangeNothing()

@@ -16,6 +16,7 @@
 
 #include <QRadioButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace tavrel::test {
@@ -122,6 +123,7 @@ private slots:
                  "Freie Software (GPL), 2026 die Tavrel-Entwickler"),
             QStringLiteral("https://tavrel.example.org"),
             pick("Copy", "Kopieren"),
+            pick("Check a measurement\u2026", "Messwert pr\u00fcfen\u2026"),
         };
         QCOMPARE(entries, expected);
     }
@@ -160,7 +162,7 @@ private slots:
                                << "Panel_D5" << pick("silver: 10 %", "silber: 10 %");
     }
 
-    // Every text of the window reads as it shows; the ohm sign as the sign it draws.
+    // Every text of the window reads as it shows, padding aside; the ohm sign as the sign it draws.
     void textsReadAsShown()
     {
         const auto reads = [this](Label *label) {
@@ -169,9 +171,10 @@ private slots:
             QVERIFY(a->actionInterface()->actionNames().isEmpty() ||
                     !a->actionInterface()->actionNames().contains(
                         QAccessibleActionInterface::pressAction()));
+            // Without the blanks that pad the drawn text.
             QCOMPARE(a->text(QAccessible::Name),
                      label == control<Label>(m_form, "Label_Ohm") ? QString(QChar(0x03A9))
-                                                                  : label->text());
+                                                                  : label->text().trimmed());
         };
         for (Label *label :
              { control<Label>(m_form, "Label_E1"), control<Label>(m_form, "Label_E4"),
@@ -183,7 +186,7 @@ private slots:
         QTest::mouseClick(m_form->swatch(Row::Multiplier, Colour::Orange), Qt::LeftButton);
         QCOMPARE(QAccessible::queryAccessibleInterface(control<Label>(m_form, "Label_E4"))
                      ->text(QAccessible::Name),
-                 pick(" x 1{t}000 ", " x 1{t}000 "));
+                 pick("x 1{t}000", "x 1{t}000"));
         reads(control<Label>(m_form, "Label_ME"));
     }
 
@@ -257,8 +260,12 @@ private slots:
 
         QGuiApplication::clipboard()->clear();
         const QList<QAction *> entries = m_form->systemMenu()->actions();
-        QVERIFY(entries.last()->text().startsWith(pick("&Copy", "&Kopieren")));
-        entries.last()->trigger();
+        const auto copy = std::find_if(entries.begin(), entries.end(), [](const QAction *a) {
+            return a->property("tavrelCommandId").toUInt() == MenuCopy;
+        });
+        QVERIFY(copy != entries.end());
+        QCOMPARE((*copy)->text(), pick("&Copy", "&Kopieren"));
+        (*copy)->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), details + QLatin1Char('\n'));
     }
 
