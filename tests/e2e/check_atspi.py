@@ -6,7 +6,8 @@ real program under Xvfb. Clicks are made with the mouse, then the tree is read: 
 text label carries its text and follows it, the result panel carries the reading's
 lines as its description, and swatches and bands offer a press action that works. Then
 the keyboard: a swatch reached by Tab and the arrow keys reports its focus, and a pick
-renames the result panel after its new result.
+renames the result panel after its new result. Last a measured value, whose answer joins the
+result panel's description.
 
     check_atspi.py <build>/bin en|de
 """
@@ -27,10 +28,12 @@ LOCALE = {"en": "en_US.UTF-8", "de": "de_DE.UTF-8"}[LANGUAGE]
 EXPECTED = {
     "en": {"value": "4.7", "yellow": "yellow: 4", "range": "4.465 k\u03a9 \u2026 4.935 k\u03a9",
            "colours": "colours: yellow violet red gold", "green": "green: 5",
-           "result": "Result: 5.4 k\u03a9 \u00b15 %"},
+           "result": "Result: 5.4 k\u03a9 \u00b15 %",
+           "fits": "yellow violet brown gold: 470 \u03a9 \u00b15 %"},
     "de": {"value": "4,7", "yellow": "gelb: 4", "range": "4,465 k\u03a9 \u2026 4,935 k\u03a9",
            "colours": "Farbringe: gelb violett rot gold", "green": "gr\u00fcn: 5",
-           "result": "Ergebnis: 5,4 k\u03a9 \u00b15 %"},
+           "result": "Ergebnis: 5,4 k\u03a9 \u00b15 %",
+           "fits": "gelb violett braun gold: 470 \u03a9 \u00b15 %"},
 }[LANGUAGE]
 
 
@@ -199,6 +202,15 @@ def body(workdir, out):
                 hear(heard, "the result's new name", lambda e: e[0].startswith(
                     "object:property-change:accessible-name") and e[1] == EXPECTED["result"])
                 xs.log("focus and result events heard:", heard)
+
+                # A measured value: back to yellow violet red gold with the mouse, Ctrl+M, 470
+                # and Enter. The reading it fits, red taken for brown, joins the description.
+                x.click(win, *swatch_point(ROW_TOPS[4][0], "4"))
+                x.key(win, "ctrl+m")
+                x.tool("xdotool", "type", "--delay", "30", "470")
+                x.key(win, "Return")
+                wait_for("the measurement in the description", lambda: [
+                    n for n in nodes() if EXPECTED["fits"] in (n.description or "")])
                 app.alive()
                 app.close_and_wait()
             finally:
