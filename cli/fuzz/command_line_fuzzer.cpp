@@ -8,6 +8,7 @@
 #include "cli/command_line.h"
 #include "model/e_series.h"
 #include "model/reading.h"
+#include "model/texts.h"
 #include "model/value_entry.h"
 
 #include <cstddef>
@@ -43,8 +44,14 @@ void answerEveryway(Command command, const Input &input, Settings settings)
             __builtin_trap();
         if (a.refusal || command == Command::Check)
             continue;
+        // The colours line, after its label.
+        std::string_view coloursLine = a.lines.front();
+        const std::string_view label = texts(language).reading.colours;
+        if (!coloursLine.starts_with(label))
+            __builtin_trap();
+        coloursLine.remove_prefix(label.size());
         const ColourReading shown =
-            readColours(inputFromLine(Command::Read, a.lines.front()), language);
+            readColours(inputFromLine(Command::Read, coloursLine), language);
         if (command == Command::Bands) {
             // The colours shown read back as the value typed, unless a band is not chosen yet
             // (--bands 4 or 6: no tolerance or coefficient typed).
