@@ -47,7 +47,7 @@ int stepDirection(const QKeyEvent *event)
 
 ValueEntryField::ValueEntryField(TForm1 *form, Language language)
     : QObject(form), m_form(form), m_language(language), m_edit(new QLineEdit(form->resultPanel())),
-      m_message(new QLabel(m_edit, Qt::ToolTip))
+      m_message(new QLabel(m_edit, Qt::ToolTip)), m_prefix(form->prefixLabel())
 {
     setObjectName(QStringLiteral("ValueEntry"));
     m_edit->setObjectName(QStringLiteral("ValueEntryField"));
@@ -75,7 +75,8 @@ void ValueEntryField::open(const QString &typed)
     m_edit->setText(typed);
     m_edit->setAccessibleDescription({});
     // The prefix of the value shown before would read as part of what is typed: "4,000 kΩ".
-    m_form->prefixLabel()->hide();
+    if (m_prefix)
+        m_prefix->hide();
     m_edit->show();
     m_edit->raise();
     m_edit->setFocus(Qt::OtherFocusReason);
@@ -116,7 +117,8 @@ void ValueEntryField::apply()
 void ValueEntryField::close()
 {
     m_message->hide();
-    m_form->prefixLabel()->show();
+    if (m_prefix)
+        m_prefix->show();
     if (!m_edit->isVisible())
         return;
     m_measuring = false;

@@ -56,6 +56,9 @@ private:
     QLineEdit *m_edit;
     QLabel *m_message;
     QPointer<QWidget> m_returnFocus; // where the keys went before the field opened
+    // The result's prefix, hidden while the field is open. A pointer that knows when the window
+    // has deleted it: the field loses its focus, and closes, while the window is torn down.
+    QPointer<QWidget> m_prefix;
     int m_wheelAngle = 0;
     bool m_measuring = false;
 };
