@@ -4,7 +4,9 @@
 
 #include <QGuiApplication>
 
-int main()
+// The window program. The tavrel command (cli/) loads this module and enters it here when
+// started without arguments; it returns the program's exit status.
+extern "C" __attribute__((visibility("default"))) int TAVREL_WINDOW_ENTRY()
 {
     tavrel::platform::Application app;
     app.initialize();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tavrel command: without arguments it hands over to the window program, else it answers
-// in the terminal. It links no window system, so a command starts as fast as a bare program
-// and runs where there is no display.
+// The tavrel command: without arguments it opens the window, else it answers in the
+// terminal. It links no window system, so a command starts as fast as a bare program and runs
+// where there is no display; the window comes in a module loaded only to open it.
 
 #include "cli/run.h"
 #include "model/texts.h"
@@ -12,6 +12,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -23,24 +24,35 @@ const char *environmentVariable(const char *name)
     return std::getenv(name);
 }
 
-// The window program: in the private directory as installed, or beside this program in a
-// build tree. Returns only when neither starts, with the path last tried.
-std::string startWindow(char **argv)
+// Opens the window: loads the window module (in the private directory as installed, or beside
+// this program in a build tree) and enters it in this process, which spares the window's first
+// frame a second program start. Returns the window's exit status; when no module loads, 127,
+// with why in `failure`.
+int openWindow(std::string &failure)
 {
     char self[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0)
-        return {};
-    const std::string dir(self, std::string_view(self, size_t(n)).rfind('/') + 1);
-    std::string path;
-    for (const char *place : { TAVREL_WINDOW_FROM_COMMAND "/", "" }) {
-        path = dir + place + TAVREL_WINDOW_PROGRAM;
-        char *const windowArgv[] = { argv[0] ? argv[0] : const_cast<char *>("tavrel"), nullptr };
-        ::execv(path.c_str(), windowArgv);
-        if (errno != ENOENT)
-            break;
+    if (n <= 0) {
+        failure = std::string("/proc/self/exe: ") + std::strerror(errno);
+        return 127;
     }
-    return path;
+    const std::string dir(self, std::string_view(self, size_t(n)).rfind('/') + 1);
+    for (const char *place : { TAVREL_WINDOW_FROM_COMMAND "/", "" }) {
+        const std::string path = dir + place + TAVREL_WINDOW_MODULE;
+        if (::access(path.c_str(), F_OK) != 0) {
+            failure = path + ": " + std::strerror(errno);
+            continue;
+        }
+        void *module = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+        void *entry = module ? ::dlsym(module, TAVREL_WINDOW_ENTRY) : nullptr;
+        if (!entry) {
+            failure = ::dlerror();
+            return 127;
+        }
+        failure.clear();
+        return reinterpret_cast<int (*)()>(entry)();
+    }
+    return 127;
 }
 
 } // namespace
@@ -50,16 +62,16 @@ int main(int argc, char **argv)
     using namespace tavrel;
     const Language language = languageOf(langCodeOf(userLangId(environmentVariable)));
     if (argc < 2) {
-        const std::string path = startWindow(argv);
-        const int reason = errno;
-        std::string message = "tavrel: ";
-        message.append(texts(language).commandLine.windowNotStarted)
-            .append(path)
-            .append(": ")
-            .append(std::strerror(reason))
-            .append("\n");
-        std::fputs(message.c_str(), stderr);
-        return 127;
+        std::string failure;
+        const int status = openWindow(failure);
+        if (!failure.empty()) {
+            std::string message = "tavrel: ";
+            message.append(texts(language).commandLine.windowNotStarted)
+                .append(failure)
+                .append("\n");
+            std::fputs(message.c_str(), stderr);
+        }
+        return status;
     }
 
     // The separators the user's numeric locale writes, as the window takes them.

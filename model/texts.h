@@ -140,7 +140,7 @@ struct Texts
     EntryErrorTexts entryErrors;
 
     // The window. "&" marks a menu entry's access key.
-    Text helpFile; // the help file beside the executable
+    Text helpFile; // the help file, in the program's directory
     Text helpNotFound; // the caption of the box that reports a help file missing
     Text helpButton; // the help button's accessible name: it shows only a glyph
     Text result; // the result panel's accessible name

@@ -46,7 +46,7 @@ std::string moduleFilePath(const char *moduleName)
 {
     if (!moduleName)
         return {};
-    const std::string dir = executableDir().toStdString();
+    const std::string dir = programDir().toStdString();
     if (dir.empty() || dir.front() != '/')
         return {};
     for (const KnownModule &m : KnownModules) {

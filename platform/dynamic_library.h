@@ -24,7 +24,7 @@ struct DynamicLibraryApi
 /** The real calls. */
 const DynamicLibraryApi &systemDynamicLibraryApi();
 
-/** The file a known module name maps to, beside the executable; empty when unknown. */
+/** The file a known module name maps to, in the program's directory; empty when unknown. */
 std::string moduleFilePath(const char *moduleName);
 
 } // namespace tavrel::platform

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include <climits>
+#include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
 namespace tavrel::platform {
@@ -22,9 +24,19 @@ QString executablePath()
     return path;
 }
 
-QString executableDir()
+QString programDir()
 {
-    const QString path = executablePath();
+    // The loader names a module by the path it was loaded from, and the executable by an
+    // empty name: that one the kernel tells.
+    Dl_info info;
+    link_map *file = nullptr;
+    QString path;
+    if (::dladdr1(reinterpret_cast<void *>(&programDir), &info, reinterpret_cast<void **>(&file),
+                  RTLD_DL_LINKMAP)
+        && file && file->l_name && file->l_name[0] == '/')
+        path = QFileInfo(QString::fromLocal8Bit(file->l_name)).canonicalFilePath();
+    else
+        path = executablePath();
     if (path.isEmpty())
         return {};
     return QFileInfo(path).absolutePath() + QLatin1Char('/');

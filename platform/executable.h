@@ -12,7 +12,12 @@ namespace tavrel::platform {
  */
 QString executablePath();
 
-/** The executable's directory with a trailing separator, or empty. */
-QString executableDir();
+/**
+ * The directory of the program's own files, with a trailing separator: the directory of
+ * the file this code was loaded from, which is the window module when the command loaded
+ * it, and else the executable it is linked into. Links resolved; empty when it cannot be
+ * told.
+ */
+QString programDir();
 
 } // namespace tavrel::platform

@@ -4,7 +4,7 @@
 # the package's own overrides say why they hold) and its manual page with man; installs it
 # with apt, runs the command in a terminal with no display (--version and one read), starts
 # it from its menu entry's command under a private Xvfb, checks the window (size, help
-# module not loaded, F1 opens help found beside the executable, Esc closes it), and
+# module not loaded, F1 opens help found beside the window module, Esc closes it), and
 # uninstalls it, checking that nothing of it stays behind. What it needs comes from
 # setup-deps.sh --test.
 #
@@ -170,7 +170,7 @@ install_package() {
     private=$(dirname "$(grep '/tavrel-helpviewer\.so$' "$work/files")")
     echo "private directory $private"
     local f
-    for f in tavrel-window tavrel-helpviewer.so tavrel_e.chm tavrel_g.chm; do
+    for f in tavrel-window.so tavrel-helpviewer.so tavrel_e.chm tavrel_g.chm; do
         in_root test -f "$private/$f" || fail "$private/$f missing"
     done
 }
@@ -235,12 +235,13 @@ start_program() {
     exe=$($sudo readlink "/proc/$app_pid/exe")
     echo "window $window, $size, process $app_pid running $exe"
     [[ $size == 334x253 ]] || fail "window is $size, not 334x253"
-    [[ $exe == *"$private/tavrel-window" ]] || fail "the command runs $exe"
+    [[ $exe == */usr/bin/tavrel ]] || fail "the window runs in $exe, not the command"
+    $sudo grep -q "$private/tavrel-window.so" "/proc/$app_pid/maps" || fail "window module not loaded"
     ! $sudo grep -q tavrel-helpviewer "/proc/$app_pid/maps" || fail "help module loaded at start"
 }
 
 check_help() {
-    step "F1 opens help beside the executable, Esc closes it"
+    step "F1 opens help beside the window module, Esc closes it"
     xdotool windowfocus --sync "$window"
     xdotool key F1
     wait_until 30 help_window_shown || { cat "$work/app.log"; fail "F1 opened no help window"; }

@@ -22,8 +22,8 @@ mkdir -p "$out"
 # Leaks are LeakSanitizer's business in the asan build; here the errors memcheck alone sees:
 # reads of uninitialised memory, invalid reads and writes, bad frees.
 # Children forked to start a session bus are libdbus's, not ours: silent after the fork.
-# The command hands over to the window program with exec: followed, unless it is a system
-# program.
+# The window runs in the command's process; children other than system programs are
+# followed all the same.
 export TAVREL_E2E_WRAPPER="valgrind --tool=memcheck --leak-check=no --track-origins=yes \
  --num-callers=30 --child-silent-after-fork=yes --suppressions=$PWD/tests/valgrind.supp \
  --trace-children=yes --trace-children-skip=/usr/*,/bin/* \

@@ -642,7 +642,7 @@ void TForm1::installHelp()
     SpeedButton1->setAccessibleName(fromUtf8(text.helpButton));
     const QString helpName = fromUtf8(text.helpFile);
     // Never a bare file name: that would read a help file from the working directory.
-    const QString dir = platform::executableDir();
+    const QString dir = platform::programDir();
     auto *app = platform::Application::instance();
     app->setHelpFile(dir.isEmpty() ? QString() : dir + helpName);
     app->setOnHelp([this](uint16_t command, intptr_t context, bool &callHelp) {

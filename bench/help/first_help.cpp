@@ -3,7 +3,7 @@
 // button until the help window's first frame is on screen, with loading the viewer
 // module, opening the help file and building the window included. It starts the way
 // the program does, so it must run beside the module and the help files (the viewer
-// is looked for beside the executable), on a real display.
+// is looked for beside the code that loads it), on a real display.
 //
 // Prints one line: first_help_ms (click to the first painted frame of the help
 // window), handler_ms (until the click handler returned: module load, file, window).

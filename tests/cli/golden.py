@@ -227,15 +227,15 @@ def links_no_window_system():
 
 
 def hands_over_without_arguments():
-    """Without arguments the command starts the window program, found beside it in a build
-    tree; alone in a directory it says so and gives up, with status 127."""
+    """Without arguments the command opens the window from its module, found beside it in a
+    build tree; alone in a directory it says so and gives up, with status 127."""
     with tempfile.TemporaryDirectory() as alone:
         command = shutil.copy(TAVREL, alone)
         done = subprocess.run([command], env={"LANG": "de_DE.UTF-8"}, capture_output=True,
                               timeout=30)
     stderr = done.stderr.decode()
-    ok = done.returncode == 127 and "tavrel-window" in stderr and "Fenster" in stderr
-    print(("ok  " if ok else "FAIL") + f" no window program: status {done.returncode}, {stderr!r}")
+    ok = done.returncode == 127 and "tavrel-window.so" in stderr and "Fenster" in stderr
+    print(("ok  " if ok else "FAIL") + f" no window module: status {done.returncode}, {stderr!r}")
     return ok
 
 
