@@ -32,8 +32,8 @@ QString programDir()
     link_map *file = nullptr;
     QString path;
     if (::dladdr1(reinterpret_cast<void *>(&programDir), &info, reinterpret_cast<void **>(&file),
-                  RTLD_DL_LINKMAP)
-        && file && file->l_name && file->l_name[0] == '/')
+                  RTLD_DL_LINKMAP) &&
+        file && file->l_name && file->l_name[0] == '/')
         path = QFileInfo(QString::fromLocal8Bit(file->l_name)).canonicalFilePath();
     else
         path = executablePath();
