@@ -50,7 +50,7 @@ QPalette pinnedPalette()
 
 } // namespace
 
-Application::Application()
+Application::Application() : m_fontConfiguration(readFontConfiguration())
 {
     if (!QCoreApplication::instance())
         m_ownedApp = std::make_unique<QApplication>(s_argc, s_argv);
@@ -72,6 +72,8 @@ void Application::initialize()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(pinnedPalette());
+    if (m_fontConfiguration.joinable())
+        m_fontConfiguration.join();
     registerDesignFonts();
     QApplication::setFont(designFont(FontFace::Window, 11));
     installAccessibility();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <thread>
 
 class QApplication;
 
@@ -76,6 +77,7 @@ public:
 private:
     void adoptMainForm(Form *form);
 
+    std::jthread m_fontConfiguration; // read while the application starts
     std::unique_ptr<QApplication> m_ownedApp;
     QString m_title;
     QString m_helpFile;

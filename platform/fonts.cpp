@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QRawFont>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <array>
 
@@ -50,6 +52,13 @@ bool highDpi()
 }
 
 } // namespace
+
+std::jthread readFontConfiguration()
+{
+    // Fontconfig keeps the configuration it loads first for the whole process; Qt's font
+    // database finds it there.
+    return std::jthread([] { FcInit(); });
+}
 
 void registerDesignFonts()
 {

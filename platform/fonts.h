@@ -3,12 +3,21 @@
 
 #include <QFont>
 
+#include <thread>
+
 namespace tavrel::platform {
 
 enum class FontFace {
     Window, // the window's sans-serif text face
     Symbol, // the symbol face in which "W" draws a capital omega
 };
+
+/**
+ * Reads the system's font configuration in a thread of its own. That is the largest part of
+ * drawing the first text and needs nothing of Qt, so it can run while the application
+ * connects to the display; join the thread before any font is used.
+ */
+std::jthread readFontConfiguration();
 
 /** Makes the design faces known to the application; call once after the application exists. */
 void registerDesignFonts();

@@ -20,11 +20,11 @@ sudo=""
 ((EUID == 0)) || sudo="sudo"
 
 # The compiler and build tools, Qt (with its Wayland platform, so it runs natively on
-# Debian's Wayland desktops), the .chm reader and compiler, the icon renderer, and the
-# faces the window draws with.
+# Debian's Wayland desktops) and the font configuration beneath it, the .chm reader and
+# compiler, the icon renderer, and the faces the window draws with.
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland libfontconfig-dev
     libmspack-dev fp-utils librsvg2-bin
     fonts-wine fonts-dejavu-core
 )
