@@ -291,8 +291,13 @@ void TForm1::createResultPanel()
 {
     Panel3 = new Panel(this, QStringLiteral("Panel3"), { 149, 185, 180, 62 }, WindowColour,
                        Panel::Bevel::RaisedOuterLoweredInner);
-    const QFont font13 = designFont(FontFace::Window, 13);
-    const QFont font16 = designFont(FontFace::Window, 16);
+    // The panel writes digits, the locale's decimal point (".", "," or U+066B), prefix letters,
+    // " %" and " ppm/K", all of which the window face has: no other face need stand behind
+    // it, and Qt then spares the start a search of every face for fallbacks.
+    QFont font13 = designFont(FontFace::Window, 13);
+    QFont font16 = designFont(FontFace::Window, 16);
+    font13.setStyleStrategy(QFont::NoFontMerging);
+    font16.setStyleStrategy(QFont::NoFontMerging);
     Label_R = resultLabel(Panel3, "Label_R", { 44, 7, 60, 20 }, Qt::AlignHCenter, White, font16,
                           Label::Size::Fixed);
     Label_ME = resultLabel(Panel3, "Label_ME", { 108, 7, 13, 20 }, Qt::AlignRight, WindowColour,

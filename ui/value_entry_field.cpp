@@ -52,7 +52,6 @@ ValueEntryField::ValueEntryField(TForm1 *form, Language language)
     setObjectName(QStringLiteral("ValueEntry"));
     m_edit->setObjectName(QStringLiteral("ValueEntryField"));
     m_edit->setGeometry(FieldGeometry);
-    m_edit->setFont(platform::designFont(platform::FontFace::Window, 13));
     m_edit->setAccessibleName(fromUtf8(texts(language).resistanceValue));
     m_edit->hide();
     m_message->setObjectName(QStringLiteral("ValueEntryMessage"));
@@ -68,6 +67,10 @@ ValueEntryField::ValueEntryField(TForm1 *form, Language language)
 
 void ValueEntryField::open(const QString &typed)
 {
+    // The field's face is loaded when it first opens: loaded with the window, it would cost
+    // the start a face of its own, one that may fall back to other faces for what is pasted.
+    if (m_edit->font().resolveMask() == 0)
+        m_edit->setFont(platform::designFont(platform::FontFace::Window, 13));
     if (!m_edit->isVisible() && m_form->focusWidget() != m_edit)
         m_returnFocus = m_form->focusWidget();
     m_measuring = false;

@@ -182,7 +182,12 @@ static void checkControl(QWidget *w, QRect expected, bool shown)
         // The ohm sign keeps its height whichever face draws the omega.
         QCOMPARE(w->font().pixelSize(), designFont(FontFace::Symbol, fontHeight).pixelSize());
     } else {
-        QCOMPARE(w->font(), designFont(FontFace::Window, fontHeight));
+        // The design's face and size; whether other faces may stand behind it for characters
+        // it lacks is the control's own choice.
+        const QFont designed = designFont(FontFace::Window, fontHeight);
+        QFont font = w->font();
+        font.setStyleStrategy(designed.styleStrategy());
+        QCOMPARE(font, designed);
     }
 }
 
