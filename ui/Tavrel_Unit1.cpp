@@ -177,7 +177,7 @@ TForm1::TForm1()
 {
     setWindowTitle(platform::Application::instance() ? platform::Application::instance()->title()
                                                      : QStringLiteral("Tavrel"));
-    setWindowIcon(platform::scaledIcon(QStringLiteral(":/tavrel/icon.png")));
+    setWindowIcon(platform::scaledIcon(QStringLiteral(":/tavrel/icon.bmp")));
     setHelpContext(1);
     createControls();
     setOnCreate([this](QObject *sender) { FormCreate(sender); });
@@ -334,7 +334,7 @@ void TForm1::createOhmSign()
 void TForm1::createHelpButton()
 {
     SpeedButton1 = new SpeedButton(this, QStringLiteral("SpeedButton1"), { 43, 208, 25, 25 },
-                                   QStringLiteral(":/tavrel/help_glyph.png"), toQColor(Olive));
+                                   QStringLiteral(":/tavrel/help_glyph.bmp"), toQColor(Olive));
     connect(SpeedButton1, &SpeedButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
 }
 
