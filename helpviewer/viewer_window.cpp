@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -320,13 +321,13 @@ void ViewerWindow::placeBeside(const QWidget *owner)
     QMargins decoration;
     if (owner && owner->isVisible()) {
         // Not shown yet, this window has no frame: the owner's, drawn by the same window
-        // manager, is the best guess at it.
-        const QRect ownerFrame = owner->frameGeometry();
-        const QRect ownerClient = owner->geometry();
-        decoration = QMargins(
-            ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
-            ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
-        frame = besideOwner(ownerFrame, size().grownBy(decoration), available);
+        // manager, is the best guess at it. Asked of the owner's platform window, which reads
+        // what the window manager says now; the widget's own copy can still say "none" for a
+        // while after the owner was minimised and restored.
+        if (const QWindow *handle = owner->windowHandle())
+            decoration = handle->frameMargins();
+        frame = besideOwner(owner->geometry().marginsAdded(decoration), size().grownBy(decoration),
+                            available);
     } else {
         frame = QRect(QPoint(0, 0), size().boundedTo(available.size()));
         frame.moveCenter(available.center());
