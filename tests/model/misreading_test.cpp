@@ -17,11 +17,6 @@ namespace {
 using enum Colour;
 using Colours = std::vector<Colour>;
 
-BandState stateOf(BandCountMode mode, const Colours &colours)
-{
-    return stateFromBands(mode, colours);
-}
-
 Colours reversedColours(Colours c)
 {
     std::reverse(c.begin(), c.end());
@@ -86,7 +81,7 @@ TEST(ConfusionTable, NamesEachPairOnceAndNoColourWithItself)
 std::string faultsOf(BandCountMode mode, const Colours &entered, size_t &listed)
 {
     std::ostringstream faults;
-    const BandState state = stateOf(mode, entered);
+    const BandState state = stateFromBands(mode, entered);
     const std::vector<PartReading> all = misreadings(state, mode, AllMisreadings);
     const std::vector<PartReading> shown = misreadings(state, mode);
     if (shown.size() != std::min(all.size(), MisreadingsShown) ||
@@ -108,7 +103,7 @@ std::string faultsOf(BandCountMode mode, const Colours &entered, size_t &listed)
                 const size_t place = fromOtherEnd ? entered.size() - 1 - band : band;
                 if (info(mode).rows[place] == Row::TempCo || !readable(mode, reading))
                     continue;
-                const BandState s = stateOf(mode, reading);
+                const BandState s = stateFromBands(mode, reading);
                 if (seriesValue(mode, s) && reading[0] != Black && reading != entered &&
                     !(resistanceOf(s, mode) == resistanceOf(state, mode) &&
                       toleranceOf(s, mode) == toleranceOf(state, mode)))
@@ -138,7 +133,7 @@ std::string faultsOf(BandCountMode mode, const Colours &entered, size_t &listed)
         if (differing != 1 || band >= entered.size() || entered[band] != m.swap->seen ||
             physical[band] != m.swap->truly)
             faults << name << " is not the one swap it names; ";
-        const BandState s = stateOf(mode, colours);
+        const BandState s = stateFromBands(mode, colours);
         if (!(resistanceOf(s, mode) == m.value) || toleranceOf(s, mode) != m.tolerance ||
             !seriesValue(mode, s))
             faults << name << " reads another value or none of its series; ";
@@ -213,7 +208,7 @@ TEST_P(MisreadCases, ListTheLikelyParts)
 {
     const MisreadCase &c = GetParam();
     std::vector<Colours> shown;
-    for (const PartReading &m : misreadings(stateOf(c.mode, c.entered), c.mode))
+    for (const PartReading &m : misreadings(stateFromBands(c.mode, c.entered), c.mode))
         shown.push_back(coloursOf(m.bands));
     for (const Colours &expected : c.among) {
         EXPECT_NE(std::find(shown.begin(), shown.end(), expected), shown.end())
@@ -282,7 +277,7 @@ class EndCases : public testing::TestWithParam<EndCase>
 TEST_P(EndCases, JudgeTheEnds)
 {
     const EndCase &c = GetParam();
-    const BandState state = stateOf(c.mode, c.entered);
+    const BandState state = stateFromBands(c.mode, c.entered);
     const EndJudgement j = judgeEnds(state, c.mode);
     EXPECT_EQ(j.likely, c.likely);
     EXPECT_EQ(j.reason, c.reason);
@@ -344,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Model, EndCases,
 
 TEST(OtherEndReading, NamesItsColoursInItsOwnRoles)
 {
-    const BandState state = stateOf(FiveBands, { Brown, Black, Black, Red, Brown });
+    const BandState state = stateFromBands(FiveBands, { Brown, Black, Black, Red, Brown });
     const std::optional<PartReading> other = otherEndReading(state, FiveBands);
     ASSERT_TRUE(other);
     EXPECT_TRUE(other->fromOtherEnd);
@@ -358,13 +353,13 @@ TEST(OtherEndReading, NamesItsColoursInItsOwnRoles)
 
 TEST(ZeroOhmLink, IsEveryReadingOfZero)
 {
-    EXPECT_TRUE(isZeroOhmLink(stateOf(ThreeBands, { Black, Black, Black }), ThreeBands));
-    EXPECT_TRUE(isZeroOhmLink(stateOf(FourBands, { Black, Black, Red, Gold }), FourBands));
-    EXPECT_FALSE(isZeroOhmLink(stateOf(ThreeBands, { Black, Brown, Black }), ThreeBands));
-    EXPECT_FALSE(
-        startsWithBlack(*currentReading(stateOf(ThreeBands, { Black, Black, Black }), ThreeBands)));
-    EXPECT_TRUE(
-        startsWithBlack(*currentReading(stateOf(ThreeBands, { Black, Brown, Black }), ThreeBands)));
+    EXPECT_TRUE(isZeroOhmLink(stateFromBands(ThreeBands, { Black, Black, Black }), ThreeBands));
+    EXPECT_TRUE(isZeroOhmLink(stateFromBands(FourBands, { Black, Black, Red, Gold }), FourBands));
+    EXPECT_FALSE(isZeroOhmLink(stateFromBands(ThreeBands, { Black, Brown, Black }), ThreeBands));
+    EXPECT_FALSE(startsWithBlack(
+        *currentReading(stateFromBands(ThreeBands, { Black, Black, Black }), ThreeBands)));
+    EXPECT_TRUE(startsWithBlack(
+        *currentReading(stateFromBands(ThreeBands, { Black, Brown, Black }), ThreeBands)));
 }
 
 } // namespace
