@@ -119,7 +119,7 @@ extern const Texts GermanTexts {
     .measuredValue = "Messwert",
     .measuredValueDescription = "Gemessener Widerstand: Enter pr\u00FCft ihn gegen die Ringe",
     .measurement = "Messung",
-    .applyReading = "Taste 1\u20139 oder ein Klick stellt die Ringe eines Bauteils ein",
+    .applyReading = "Ein Klick, oder Pfeil runter und 1\u20139 bzw. Eingabetaste, stellt die Ringe ein",
     .commandLine = {
         .help = "Aufruf: tavrel [BEFEHL [OPTION]... EINGABE...]\n"
             "Entschl\u00FCsselt die Farbringe bedrahteter Widerst\u00E4nde. Ohne Befehl \u00F6ffnet es "

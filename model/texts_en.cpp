@@ -112,7 +112,7 @@ extern const Texts EnglishTexts {
     .measuredValue = "measured value",
     .measuredValueDescription = "A measured resistance: Enter checks it against the bands",
     .measurement = "Measurement",
-    .applyReading = "Key 1\u20139 or a click sets the bands of a part",
+    .applyReading = "Click a part, or Down then 1\u20139 or Enter, to set its bands",
     .commandLine = {
         .help = "Usage: tavrel [COMMAND [OPTION]... INPUT...]\n"
             "Decodes the colour bands of leaded resistors. Without a command it opens the window.\n"

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QRadioButton>
 #include <QToolTip>
@@ -528,9 +529,15 @@ void TForm1::enterMeasurement(ExactOhms measured)
         for (const StandardPart &p : answer.standardParts)
             choices.push_back(p.reading.bands);
     }
+    // A key the popup passes on reaches the window as if the popup had never opened.
+    const auto passOn = [this](const QKeyEvent &key) {
+        QKeyEvent again(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
+                        ushort(key.count()));
+        QCoreApplication::sendEvent(focusWidget() ? focusWidget() : this, &again);
+    };
     if (!m_measurementPopup)
         m_measurementPopup = new MeasurementPopup(
-            this, language(), [this](const BandSetting &setting) { setBands(setting); });
+            this, language(), [this](const BandSetting &setting) { setBands(setting); }, passOn);
     m_measurementPopup->showAnswer(measurementLines(answer, language(), m_separators.decimal), 2,
                                    std::move(choices),
                                    QRect(Panel3->mapToGlobal(QPoint(0, 0)), Panel3->size()));
