@@ -165,6 +165,11 @@ extern const Texts GermanTexts {
         .bandsNotColours = "die Farben ergeben eine andere Anzahl Ringe als --bands",
         .readError = "die Standardeingabe lie\u00DF sich nicht lesen",
     },
+    .keys = {
+        .ctrl = "Strg",
+        .shift = "Umschalt",
+        .alt = "Alt",
+    },
 };
 
 } // namespace tavrel

@@ -155,6 +155,11 @@ extern const Texts EnglishTexts {
         .bandsNotColours = "the colours give another band count than --bands",
         .readError = "standard input could not be read",
     },
+    .keys = {
+        .ctrl = "Ctrl",
+        .shift = "Shift",
+        .alt = "Alt",
+    },
 };
 
 } // namespace tavrel

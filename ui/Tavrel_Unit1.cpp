@@ -9,6 +9,7 @@
 #include "platform/executable.h"
 #include "platform/fonts.h"
 #include "platform/images.h"
+#include "platform/key_names.h"
 #include "ui/from_utf8.h"
 #include "ui/measurement_popup.h"
 #include "ui/swatch_keys.h"
@@ -631,6 +632,8 @@ void TForm1::chooseLanguage()
     LangCode = QString::fromStdString(langCodeOf(userLangId(platform::environmentVariable)));
     const Texts &text = texts(language());
     setSystemMenuTexts(fromUtf8(text.minimize), fromUtf8(text.close));
+    platform::nameModifierKeys(
+        { fromUtf8(text.keys.ctrl), fromUtf8(text.keys.shift), fromUtf8(text.keys.alt) });
     const QString silver = fromUtf8(text.colours.silver);
     swatch(Row::Multiplier, Colour::Silver)->setText(silver);
     swatch(Row::Tolerance, Colour::Silver)->setText(silver);
