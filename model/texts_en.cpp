@@ -74,7 +74,7 @@ extern const Texts EnglishTexts {
         .outside = ": outside ",
         .deviationFrom = " from ",
         .readingsThatFit = "readings that fit:",
-        .asEntered = "as entered",
+        .asEntered = "as shown",
         .noReadingFits = "no reading fits; standard parts that do:",
         .standardPartsThatFit = "standard parts that fit:",
         .noStandardPart = "no standard part fits",
