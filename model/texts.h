@@ -127,6 +127,12 @@ struct CommandLineTexts
     Text readError; // standard input could not be read
 };
 
+/** The modifier keys as a keyboard in the language labels them, in shortcuts the window shows. */
+struct KeyTexts
+{
+    Text ctrl, shift, alt;
+};
+
 /** Everything the program says in one language. */
 struct Texts
 {
@@ -154,6 +160,9 @@ struct Texts
     Text applyReading; // the popup's last line: how to set the bands of a reading it lists
 
     CommandLineTexts commandLine;
+
+    // The window's shortcuts as its menu writes them: "Strg+C" in German.
+    KeyTexts keys;
 };
 
 /** The catalogue of a language. */
