@@ -120,6 +120,9 @@ extern const Texts GermanTexts {
     .measuredValueDescription = "Gemessener Widerstand: Enter pr\u00FCft ihn gegen die Ringe",
     .measurement = "Messung",
     .applyReading = "Taste 1\u20139 oder ein Klick stellt die Ringe eines Bauteils ein",
+    .zoomIn = "Ver&gr\u00F6\u00DFern",
+    .zoomOut = "Verkl&einern",
+    .actualSize = "&Originalgr\u00F6\u00DFe",
     .commandLine = {
         .help = "Aufruf: tavrel [BEFEHL [OPTION]... EINGABE...]\n"
             "Entschl\u00FCsselt die Farbringe bedrahteter Widerst\u00E4nde. Ohne Befehl \u00F6ffnet es "

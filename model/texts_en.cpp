@@ -113,6 +113,9 @@ extern const Texts EnglishTexts {
     .measuredValueDescription = "A measured resistance: Enter checks it against the bands",
     .measurement = "Measurement",
     .applyReading = "Key 1\u20139 or a click sets the bands of a part",
+    .zoomIn = "Zoom &in",
+    .zoomOut = "Zoom &out",
+    .actualSize = "&Actual size",
     .commandLine = {
         .help = "Usage: tavrel [COMMAND [OPTION]... INPUT...]\n"
             "Decodes the colour bands of leaded resistors. Without a command it opens the window.\n"

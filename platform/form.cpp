@@ -3,6 +3,7 @@
 
 #include "platform/application.h"
 #include "platform/panel.h"
+#include "platform/placement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -26,7 +27,7 @@ Form::Form(const QString &name, QSize clientSize, QColor background)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                   Qt::WindowCloseButtonHint),
-      m_color(background), m_systemMenu(new QMenu(this))
+      m_color(background), m_designSize(clientSize), m_systemMenu(new QMenu(this))
 {
     setObjectName(name);
     setFixedSize(clientSize);
@@ -75,6 +76,51 @@ void Form::setSystemMenuTexts(const QString &minimize, const QString &close)
 void Form::popupSystemMenu(QPoint at)
 {
     m_systemMenu->exec(mapToGlobal(at));
+}
+
+Zoom Form::fittingZoom(Zoom zoom) const
+{
+    const QScreen *s = screen();
+    if (!s)
+        return zoom;
+    const QSize room = s->availableGeometry().size();
+    // The frame the window manager draws, as far as it is known yet.
+    const QSize frame = frameGeometry().size() - size();
+    while (!zoom.isActualSize()) {
+        const QSize needed = zoom.scaled(m_designSize) + frame;
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            break;
+        zoom = zoom.smaller();
+    }
+    return zoom;
+}
+
+Zoom Form::setZoom(Zoom zoom)
+{
+    zoom = fittingZoom(zoom);
+    if (zoom == m_zoom)
+        return zoom;
+    m_zoom = zoom;
+    const QMargins frame(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    setFixedSize(zoom.scaled(m_designSize));
+    applyZoomedLook(this, zoom);
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (auto *control = dynamic_cast<Zoomable *>(w))
+            control->setZoom(zoom);
+    }
+    // Grown from its top left, it may reach past the screen's edge; a compositor places
+    // Wayland windows itself.
+    if (isVisible() && !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        if (const QScreen *s = screen()) {
+            const QRect grown(frameGeometry().topLeft(), size().grownBy(frame));
+            move(keptInside(grown, s->availableGeometry()).topLeft());
+        }
+    }
+    emit zoomChanged(zoom);
+    return zoom;
 }
 
 void Form::showEvent(QShowEvent *event)

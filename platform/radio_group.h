@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/zoom.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -14,7 +16,7 @@ namespace tavrel::platform {
  * edge of the frame. clicked() fires once for each change of selection the user
  * makes; setting the item index in code fires nothing.
  */
-class RadioGroup : public QWidget
+class RadioGroup : public QWidget, public Zoomable
 {
     Q_OBJECT
 public:
@@ -34,6 +36,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void applyGeometry() override;
 
 private:
     void arrangeButtons();

@@ -124,6 +124,9 @@ private slots:
             QStringLiteral("https://tavrel.example.org"),
             pick("Copy", "Kopieren"),
             pick("Check a measurement\u2026", "Messwert pr\u00fcfen\u2026"),
+            pick("Zoom in", "Vergr\u00f6\u00dfern"),
+            pick("Zoom out", "Verkleinern"),
+            pick("Actual size", "Originalgr\u00f6\u00dfe"),
         };
         QCOMPARE(entries, expected);
     }
