@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
+#include <QWindow>
 
 namespace tavrel::platform {
 
@@ -78,14 +80,22 @@ void Form::popupSystemMenu(QPoint at)
     m_systemMenu->exec(mapToGlobal(at));
 }
 
+// The frame the window manager or Qt draws, as far as it is known yet: asked of the platform
+// window, which knows it from the moment the window is shown.
+QMargins Form::frameMargins() const
+{
+    const QWindow *handle = windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
 Zoom Form::fittingZoom(Zoom zoom) const
 {
     const QScreen *s = screen();
     if (!s)
         return zoom;
     const QSize room = s->availableGeometry().size();
-    // The frame the window manager draws, as far as it is known yet.
-    const QSize frame = frameGeometry().size() - size();
+    const QMargins margins = frameMargins();
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     while (!zoom.isActualSize()) {
         const QSize needed = zoom.scaled(m_designSize) + frame;
         if (needed.width() <= room.width() && needed.height() <= room.height())
@@ -101,10 +111,7 @@ Zoom Form::setZoom(Zoom zoom)
     if (zoom == m_zoom)
         return zoom;
     m_zoom = zoom;
-    const QMargins frame(geometry().left() - frameGeometry().left(),
-                         geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
+    const QMargins frame = frameMargins();
     setFixedSize(zoom.scaled(m_designSize));
     applyZoomedLook(this, zoom);
     for (QWidget *w : findChildren<QWidget *>()) {
@@ -135,6 +142,10 @@ void Form::showEvent(QShowEvent *event)
         }
     }
     QWidget::showEvent(event);
+    // Zoomed before it was shown, the window did not know its frame: with it, it may no longer
+    // fit the screen.
+    if (!m_zoom.isActualSize())
+        QTimer::singleShot(0, this, [this] { setZoom(m_zoom); });
 }
 
 void Form::closeEvent(QCloseEvent *event)

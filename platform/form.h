@@ -84,6 +84,7 @@ protected:
 private:
     void requestContextHelp();
     void declineLargerStates();
+    QMargins frameMargins() const;
 
     QColor m_color;
     QSize m_designSize;
