@@ -2,17 +2,19 @@
 #include "platform/form.h"
 
 #include "platform/application.h"
+#include "platform/fonts.h"
 #include "platform/panel.h"
 #include "platform/placement.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 namespace tavrel::platform {
@@ -114,6 +116,10 @@ Zoom Form::setZoom(Zoom zoom)
     const QMargins frame = frameMargins();
     setFixedSize(zoom.scaled(m_designSize));
     applyZoomedLook(this, zoom);
+    if (!m_plainTipFont && !zoom.isActualSize()) {
+        m_plainTipFont = QToolTip::font();
+        qApp->installEventFilter(this);
+    }
     for (QWidget *w : findChildren<QWidget *>()) {
         if (auto *control = dynamic_cast<Zoomable *>(w))
             control->setZoom(zoom);
@@ -171,6 +177,18 @@ void Form::declineLargerStates()
     const Qt::WindowStates state = windowState();
     if ((state & larger) && !(state & Qt::WindowMinimized))
         setWindowState(state & ~larger);
+}
+
+// Tooltips are the application's: their face follows the zoom for this window's controls only,
+// not for the help window's.
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && m_plainTipFont) {
+        const auto *w = qobject_cast<const QWidget *>(watched);
+        QToolTip::setFont(w && w->window() == this ? zoomedFont(*m_plainTipFont, m_zoom)
+                                                   : *m_plainTipFont);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::contextMenuEvent(QContextMenuEvent *event)

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -80,6 +81,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void requestContextHelp();
@@ -89,6 +91,7 @@ private:
     QColor m_color;
     QSize m_designSize;
     Zoom m_zoom;
+    std::optional<QFont> m_plainTipFont; // set once tooltips follow the zoom
     int m_helpContext = 0;
     Handler m_onCreate;
     Handler m_onClose;

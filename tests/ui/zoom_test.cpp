@@ -6,6 +6,7 @@
 #include "band_count.h"
 #include "window_fixture.h"
 
+#include "platform/fonts.h"
 #include "platform/zoom_setting.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -52,6 +54,7 @@ private slots:
     void swatchAtZoomedPlace();
     void textDrawnAnew();
     void designKeptThroughZooming();
+    void tooltipsFollowTheWindow();
     void keys_data();
     void keys();
     void menuEntries_data();
@@ -164,6 +167,25 @@ void ZoomTest::designKeptThroughZooming()
     QCOMPARE(snapshot(form()), atDesignSize);
     QCOMPARE(form()->size(), DesignSize);
     QVERIFY(started != atDesignSize);
+}
+
+// A tooltip of the zoomed window is zoomed too; one of another window, as the help's, is not.
+void ZoomTest::tooltipsFollowTheWindow()
+{
+    start();
+    const Zoom zoom = Zoom::fromPercent(200);
+    form()->setZoom(zoom);
+    const auto hover = [](QWidget *w) {
+        QHelpEvent event(QEvent::ToolTip, w->rect().center(), w->mapToGlobal(w->rect().center()));
+        QApplication::sendEvent(w, &event);
+        QToolTip::hideText();
+        return QToolTip::font();
+    };
+    const QFont plain = QToolTip::font();
+    QCOMPARE(hover(form()->swatch(Row::Digit1, Colour::Red)).pixelSize(),
+             platform::zoomedFont(plain, zoom).pixelSize());
+    QWidget help;
+    QCOMPARE(hover(&help), plain);
 }
 
 void ZoomTest::keys_data()
