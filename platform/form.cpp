@@ -7,9 +7,9 @@
 #include "platform/placement.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
