@@ -30,13 +30,26 @@ def size_at(percent):
 
 
 class Session:
-    """The program started in a configuration directory that outlives it."""
+    """The program started in a configuration directory that outlives it; it ends as every
+    check's program does (xsession.Program) when the with block is left."""
 
     def __init__(self, x, config, lang="en_US.UTF-8"):
         self.x = x
         self.app = xs.Program(x, os.path.join(BIN, "tavrel"),
                               env={"LANG": lang, "LC_ALL": None, "XDG_CONFIG_HOME": config})
-        self.win = self.app.wait_main_window()
+        self.win = None
+
+    def __enter__(self):
+        self.app.__enter__()
+        try:
+            self.win = self.app.wait_main_window()
+        except BaseException:
+            self.app.kill()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        return self.app.__exit__(*exc)
 
     def expect_size(self, percent, what):
         deadline = time.monotonic() + xs.TIMEOUT
@@ -62,9 +75,6 @@ class Session:
         self.expect_size(percent, f"menu entry {access_key!r}")
         xs.log(f"menu entry {access_key!r}: {percent} %")
 
-    def close(self):
-        self.app.close_and_wait()
-
 
 def swatches_and_click(x, s, percent, out):
     """At a zoom: the swatches' centres, a click on one, the band it paints."""
@@ -87,8 +97,7 @@ def body(workdir, out):
     config = os.path.join(workdir, "config")
     settings = os.path.join(config, "tavrel", "tavrel.conf")
     with xs.XServer(workdir, "1920x1080") as x:
-        s = Session(x, config)
-        try:
+        with Session(x, config) as s:
             s.expect_size(100, "at start")
             x.expect_pixels(s.win, {band_point(BAND_TOPS[4][0]): xs.BLACK}, "start look",
                             save_as=os.path.join(out, "zoom100.png"))
@@ -106,56 +115,37 @@ def body(workdir, out):
             x.key(s.win, "plus")
             time.sleep(0.3)
             s.expect_size(200, "plus without Ctrl")
-            s.close()
-        finally:
-            s.app.kill()
 
-        s = Session(x, config)
-        try:
+        with Session(x, config) as s:
             s.expect_size(200, "the next start")
             xs.log("the next start: 200 %, as kept")
             s.key("ctrl+0", 100)
-            s.close()
-        finally:
-            s.app.kill()
 
         # The entries by their access keys: "Zoom &in", "Zoom &out", "&Actual size";
         # "Ver&größern", "Verkl&einern", "&Originalgröße".
         for lang, zoom_in, zoom_out, actual in (("en_US.UTF-8", "i", "o", "a"),
                                                 ("de_DE.UTF-8", "g", "e", "o")):
-            s = Session(x, config, lang)
-            try:
+            with Session(x, config, lang) as s:
                 s.expect_size(100, f"{lang} at start")
                 s.menu_entry(zoom_in, 125)
                 s.menu_entry(zoom_in, 150)
                 s.menu_entry(zoom_out, 125)
                 s.menu_entry(actual, 100)
-                s.close()
-            finally:
-                s.app.kill()
 
         for nonsense in ("[Window]\nzoom=banana\n", "[Window]\nzoom=175\n", "\0\xff[Window\n"):
             with open(settings, "w", encoding="latin-1") as f:
                 f.write(nonsense)
-            s = Session(x, config)
-            try:
+            with Session(x, config) as s:
                 s.expect_size(100, f"settings file holding {nonsense!r}")
-                s.close()
-            finally:
-                s.app.kill()
         xs.log("nonsense in the settings file: 100 %")
 
     # 300 % is 1002 by 759: on a 1000 by 700 screen the zoom stops at 250 %.
     with open(settings, "w") as f:
         f.write("[Window]\nzoom=300\n")
     with xs.XServer(workdir, "1000x700") as x:
-        s = Session(x, config)
-        try:
+        with Session(x, config) as s:
             s.expect_size(250, "kept 300 % on a 1000x700 screen")
             s.key("ctrl+plus", 250)
-            s.close()
-        finally:
-            s.app.kill()
         xs.log("on a small screen: 250 %")
 
 

@@ -43,9 +43,6 @@ class ZoomTest : public QObject
 {
     Q_OBJECT
 
-public:
-    static void initMain() { qputenv("LC_ALL", "C.UTF-8"); }
-
 private slots:
     void init();
     void cleanup();
@@ -88,6 +85,7 @@ void ZoomTest::cleanup()
 {
     m_window.reset();
     m_config.reset();
+    // Back to the locale the tests are pinned to, after a case that chose a language.
     qputenv("LC_ALL", "C.UTF-8");
 }
 
