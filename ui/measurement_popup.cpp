@@ -34,6 +34,8 @@ void MeasurementPopup::setZoom(platform::Zoom zoom)
     m_zoom = zoom;
     m_layout->setContentsMargins(zoom.scaled(6), zoom.scaled(4), zoom.scaled(6), zoom.scaled(4));
     m_layout->setSpacing(zoom.scaled(2));
+    // Before the lines are made: a button with a style sheet keeps the face it is made with.
+    platform::applyZoomedLook(this, zoom);
 }
 
 void MeasurementPopup::clear()
@@ -84,6 +86,7 @@ void MeasurementPopup::showAnswer(const std::vector<std::string> &lines, size_t 
         m_layout->addWidget(hint);
     }
     setAccessibleDescription(description.join(QLatin1Char('\n')));
+    // The lines just made get the zoom's measures too.
     platform::applyZoomedLook(this, m_zoom);
     adjustSize();
 

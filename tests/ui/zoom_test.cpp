@@ -9,9 +9,12 @@
 #include "platform/fonts.h"
 #include "platform/zoom_setting.h"
 
+#include "ui/measurement_popup.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
@@ -52,6 +55,7 @@ private slots:
     void textDrawnAnew();
     void designKeptThroughZooming();
     void tooltipsFollowTheWindow();
+    void fieldAndPopupZoomed();
     void keys_data();
     void keys();
     void menuEntries_data();
@@ -184,6 +188,31 @@ void ZoomTest::tooltipsFollowTheWindow()
              platform::zoomedFont(plain, zoom).pixelSize());
     QWidget help;
     QCOMPARE(hover(&help), plain);
+}
+
+// The value field over the result and the measurement popup below it, at 200 %: placed and
+// lettered at the zoom.
+void ZoomTest::fieldAndPopupZoomed()
+{
+    start();
+    const Zoom zoom = Zoom::fromPercent(200);
+    form()->setZoom(zoom);
+    auto *field = control<QLineEdit>(form(), "ValueEntryField");
+    QTest::keyClick(form()->windowHandle(), Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(field->isVisible());
+    QCOMPARE(field->geometry(), zoom.scaled(QRect(8, 5, 100, 24)));
+    QCOMPARE(field->font().pixelSize(), 2 * 13);
+    QTest::keyClicks(field, QStringLiteral("4700"));
+    QTest::keyClick(field, Qt::Key_Return);
+
+    MeasurementPopup *popup = form()->measurementPopup();
+    QVERIFY(popup && popup->isVisible());
+    const int letters = platform::zoomedFont(QApplication::font(), zoom).pixelSize();
+    const QList<QWidget *> parts = popup->findChildren<QWidget *>();
+    QVERIFY(!parts.isEmpty());
+    for (const QWidget *part : parts)
+        QCOMPARE(part->font().pixelSize(), letters);
+    popup->close();
 }
 
 void ZoomTest::keys_data()
