@@ -3,8 +3,10 @@
 
 #include "model/value_step.h"
 #include "platform/fonts.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/panel.h"
 #include "platform/placement.h"
-#include "ui/Tavrel_Unit1.h"
 #include "ui/from_utf8.h"
 
 #include <QApplication>
@@ -43,19 +45,22 @@ int stepDirection(const QKeyEvent *event)
 
 } // namespace
 
-ValueEntryField::ValueEntryField(TForm1 *form, Language language)
-    : QObject(form), m_form(form), m_language(language), m_edit(new QLineEdit(form->resultPanel())),
-      m_message(new QLabel(m_edit, Qt::ToolTip)), m_prefix(form->prefixLabel())
+ValueEntryField::ValueEntryField(BandWindow &form, Language language)
+    : QObject(form.widget()), m_form(&form), m_language(language),
+      m_edit(new QLineEdit(form.resultPanel())), m_message(new QLabel(m_edit, Qt::ToolTip)),
+      m_prefix(form.prefixLabel())
 {
     setObjectName(QStringLiteral("ValueEntry"));
     m_edit->setObjectName(QStringLiteral("ValueEntryField"));
     m_edit->setGeometry(FieldGeometry);
     // Open, it follows the window's zoom; the reason given below it would be out of place.
-    connect(form, &platform::Form::zoomChanged, this, [this] {
-        m_message->hide();
-        if (m_edit->isVisible())
-            place();
-    });
+    if (auto *window = qobject_cast<platform::Form *>(form.widget())) {
+        connect(window, &platform::Form::zoomChanged, this, [this] {
+            m_message->hide();
+            if (m_edit->isVisible())
+                place();
+        });
+    }
     m_edit->setAccessibleName(fromUtf8(texts(language).resistanceValue));
     m_edit->hide();
     m_message->setObjectName(QStringLiteral("ValueEntryMessage"));
@@ -72,8 +77,8 @@ ValueEntryField::ValueEntryField(TForm1 *form, Language language)
 void ValueEntryField::open(const QString &typed)
 {
     place();
-    if (!m_edit->isVisible() && m_form->focusWidget() != m_edit)
-        m_returnFocus = m_form->focusWidget();
+    if (!m_edit->isVisible() && m_form->widget()->focusWidget() != m_edit)
+        m_returnFocus = m_form->widget()->focusWidget();
     m_measuring = false;
     m_edit->setPlaceholderText({});
     m_edit->setText(typed);
@@ -130,7 +135,7 @@ void ValueEntryField::close()
     m_edit->hide();
     // Without a control to go back to, the window itself takes the keys, never the hidden field.
     if (hadFocus) {
-        QWidget *next = m_returnFocus ? m_returnFocus.data() : m_form;
+        QWidget *next = m_returnFocus ? m_returnFocus.data() : m_form->widget();
         next->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -147,7 +152,7 @@ void ValueEntryField::step(int direction)
 // the start a face of its own, one that may fall back to other faces for what is pasted.
 void ValueEntryField::place()
 {
-    const platform::Zoom zoom = m_form->zoom();
+    const platform::Zoom zoom = m_form->resultPanel()->zoom();
     m_edit->setGeometry(zoom.scaled(FieldGeometry));
     m_edit->setFont(
         platform::zoomedFont(platform::designFont(platform::FontFace::Window, 13), zoom));
@@ -205,7 +210,7 @@ bool ValueEntryField::keyPressed(QWidget *target, const QKeyEvent *event)
 bool ValueEntryField::eventFilter(QObject *watched, QEvent *event)
 {
     auto *target = qobject_cast<QWidget *>(watched);
-    if (!target || target->window() != m_form)
+    if (!target || target->window() != m_form->widget())
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:
