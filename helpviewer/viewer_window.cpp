@@ -3,6 +3,7 @@
 
 #include "helpviewer/chm_archive.h"
 #include "helpviewer/help_browser.h"
+#include "platform/placement.h"
 
 #include <QApplication>
 #include <QFile>
@@ -52,77 +53,6 @@ Registry registry;
 QString comparablePath(const QUrl &topic)
 {
     return topic.path(QUrl::FullyDecoded).toLower();
-}
-
-// The least a help window beside its owner may shrink to and still show contents and text.
-constexpr QSize minimumBeside(480, 320);
-constexpr int gapToOwner = 8;
-
-// r moved as little as needed to lie inside bounds (where it fits).
-QRect clampedInto(QRect r, const QRect &bounds)
-{
-    r.moveLeft(std::max(bounds.left(), std::min(r.left(), bounds.right() - r.width() + 1)));
-    r.moveTop(std::max(bounds.top(), std::min(r.top(), bounds.bottom() - r.height() + 1)));
-    return r;
-}
-
-// The frame for a help window of the preferred frame size beside the owner's frame, so
-// that neither hides the other: right, left, below or above it, on the side with the most
-// room up to the preferred size, shrunk to that room if need be and lined up with the
-// owner's top or left edge. Where no side has room for minimumBeside it goes to the
-// screen's edge on the roomier of left and right, over as little of the owner as it can.
-QRect besideOwner(const QRect &owner, QSize preferred, const QRect &available)
-{
-    struct Side
-    {
-        QRect room;
-        Qt::Edge nextToOwner;
-    };
-    const Side sides[] = {
-        { QRect(QPoint(owner.right() + 1 + gapToOwner, available.top()), available.bottomRight()),
-          Qt::LeftEdge },
-        { QRect(available.topLeft(), QPoint(owner.left() - 1 - gapToOwner, available.bottom())),
-          Qt::RightEdge },
-        { QRect(QPoint(available.left(), owner.bottom() + 1 + gapToOwner), available.bottomRight()),
-          Qt::TopEdge },
-        { QRect(available.topLeft(), QPoint(available.right(), owner.top() - 1 - gapToOwner)),
-          Qt::BottomEdge },
-    };
-    const auto nextTo = [&owner](const Side &side, QSize size) {
-        QRect frame(owner.topLeft(), size);
-        switch (side.nextToOwner) {
-        case Qt::LeftEdge:
-            frame.moveLeft(side.room.left());
-            break;
-        case Qt::RightEdge:
-            frame.moveRight(side.room.right());
-            break;
-        case Qt::TopEdge:
-            frame.moveTop(side.room.top());
-            break;
-        case Qt::BottomEdge:
-            frame.moveBottom(side.room.bottom());
-            break;
-        }
-        return frame;
-    };
-    const auto area = [](QSize size) { return size.width() * size.height(); };
-
-    preferred = preferred.boundedTo(available.size());
-    const Side *best = nullptr;
-    QSize bestSize;
-    for (const Side &side : sides) {
-        const QSize fits = preferred.boundedTo(side.room.size());
-        if (fits.width() >= minimumBeside.width() && fits.height() >= minimumBeside.height() &&
-            (!best || area(fits) > area(bestSize))) {
-            best = &side;
-            bestSize = fits;
-        }
-    }
-    if (best)
-        return clampedInto(nextTo(*best, bestSize), best->room);
-    const Side &roomier = sides[0].room.width() >= sides[1].room.width() ? sides[0] : sides[1];
-    return clampedInto(nextTo(roomier, preferred), available);
 }
 
 } // namespace
@@ -326,8 +256,8 @@ void ViewerWindow::placeBeside(const QWidget *owner)
         // while after the owner was minimised and restored.
         if (const QWindow *handle = owner->windowHandle())
             decoration = handle->frameMargins();
-        frame = besideOwner(owner->geometry().marginsAdded(decoration), size().grownBy(decoration),
-                            available);
+        frame = platform::besideOwner(owner->geometry().marginsAdded(decoration),
+                                      size().grownBy(decoration), available);
     } else {
         frame = QRect(QPoint(0, 0), size().boundedTo(available.size()));
         frame.moveCenter(available.center());

@@ -159,6 +159,9 @@ struct Texts
     Text measurement; // the popup's accessible name
     Text applyReading; // the popup's last line: how to set the bands of a reading it lists
 
+    // The window menu's zoom entries.
+    Text zoomIn, zoomOut, actualSize;
+
     CommandLineTexts commandLine;
 
     // The window's shortcuts as its menu writes them: "Strg+C" in German.

@@ -120,6 +120,9 @@ extern const Texts GermanTexts {
     .measuredValueDescription = "Gemessener Widerstand: Die Eingabetaste vergleicht ihn mit den Ringen",
     .measurement = "Messung",
     .applyReading = "Ein Klick, oder Pfeil runter und 1\u20139 bzw. Eingabetaste, stellt die Ringe ein",
+    .zoomIn = "Ver&gr\u00F6\u00DFern",
+    .zoomOut = "Verkl&einern",
+    .actualSize = "&Originalgr\u00F6\u00DFe",
     .commandLine = {
         .help = "Aufruf: tavrel [BEFEHL [OPTION]... EINGABE...]\n"
             "Entschl\u00FCsselt die Farbringe bedrahteter Widerst\u00E4nde. Ohne Befehl \u00F6ffnet es "

@@ -113,6 +113,9 @@ extern const Texts EnglishTexts {
     .measuredValueDescription = "A measured resistance: Enter checks it against the bands",
     .measurement = "Measurement",
     .applyReading = "Click a part, or Down then 1\u20139 or Enter, to set its bands",
+    .zoomIn = "Zoom &in",
+    .zoomOut = "Zoom &out",
+    .actualSize = "&Actual size",
     .commandLine = {
         .help = "Usage: tavrel [COMMAND [OPTION]... INPUT...]\n"
             "Decodes the colour bands of leaded resistors. Without a command it opens the window.\n"

@@ -96,6 +96,22 @@ QFont designFont(FontFace face, int charHeight)
     return font;
 }
 
+QFont zoomedFont(const QFont &font, Zoom zoom)
+{
+    if (zoom.isActualSize())
+        return font;
+    QFont zoomed = font;
+    if (font.families().contains(BitmapFamily)) {
+        zoomed.setFamilies({ ScalableFamily, QStringLiteral("DejaVu Sans") });
+        zoomed.setPixelSize(zoom.scaled(BitmapCharHeight));
+        if (font.styleStrategy() == QFont::NoFontMerging)
+            zoomed.setStyleStrategy(QFont::PreferDefault);
+        return zoomed;
+    }
+    zoomed.setPixelSize(zoom.scaled(font.pixelSize()));
+    return zoomed;
+}
+
 bool drawsOmegaForW(const QFont &font)
 {
     QFont exact = font;

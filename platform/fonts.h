@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/zoom.h"
+
 #include <QFont>
 
 #include <thread>
@@ -29,6 +31,13 @@ void registerDesignFonts();
  * scalable face of similar widths on high-DPI screens or where the strikes are missing.
  */
 QFont designFont(FontFace face, int charHeight);
+
+/**
+ * A design font drawn at a zoom: the same face at the zoomed character height, rendered anew
+ * rather than enlarged. The bitmap strike, which has one size only, gives way to the window
+ * face's scalable stand-in.
+ */
+QFont zoomedFont(const QFont &font, Zoom zoom);
 
 /** Whether font draws a capital omega for "W", judged by the glyph it maps to. */
 bool drawsOmegaForW(const QFont &font);

@@ -2,15 +2,20 @@
 #include "platform/form.h"
 
 #include "platform/application.h"
+#include "platform/fonts.h"
 #include "platform/panel.h"
+#include "platform/placement.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
+#include <QToolTip>
+#include <QWindow>
 
 namespace tavrel::platform {
 
@@ -26,7 +31,7 @@ Form::Form(const QString &name, QSize clientSize, QColor background)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                   Qt::WindowCloseButtonHint),
-      m_color(background), m_systemMenu(new QMenu(this))
+      m_color(background), m_designSize(clientSize), m_systemMenu(new QMenu(this))
 {
     setObjectName(name);
     setFixedSize(clientSize);
@@ -77,6 +82,60 @@ void Form::popupSystemMenu(QPoint at)
     m_systemMenu->exec(mapToGlobal(at));
 }
 
+// The frame the window manager or Qt draws, as far as it is known yet: asked of the platform
+// window, which knows it from the moment the window is shown.
+QMargins Form::frameMargins() const
+{
+    const QWindow *handle = windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+Zoom Form::fittingZoom(Zoom zoom) const
+{
+    const QScreen *s = screen();
+    if (!s)
+        return zoom;
+    const QSize room = s->availableGeometry().size();
+    const QMargins margins = frameMargins();
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    while (!zoom.isActualSize()) {
+        const QSize needed = zoom.scaled(m_designSize) + frame;
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            break;
+        zoom = zoom.smaller();
+    }
+    return zoom;
+}
+
+Zoom Form::setZoom(Zoom zoom)
+{
+    zoom = fittingZoom(zoom);
+    if (zoom == m_zoom)
+        return zoom;
+    m_zoom = zoom;
+    const QMargins frame = frameMargins();
+    setFixedSize(zoom.scaled(m_designSize));
+    applyZoomedLook(this, zoom);
+    if (!m_plainTipFont && !zoom.isActualSize()) {
+        m_plainTipFont = QToolTip::font();
+        qApp->installEventFilter(this);
+    }
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (auto *control = dynamic_cast<Zoomable *>(w))
+            control->setZoom(zoom);
+    }
+    // Grown from its top left, it may reach past the screen's edge; a compositor places
+    // Wayland windows itself.
+    if (isVisible() && !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        if (const QScreen *s = screen()) {
+            const QRect grown(frameGeometry().topLeft(), size().grownBy(frame));
+            move(keptInside(grown, s->availableGeometry()).topLeft());
+        }
+    }
+    emit zoomChanged(zoom);
+    return zoom;
+}
+
 void Form::showEvent(QShowEvent *event)
 {
     // A Wayland compositor places windows itself and ignores where a client asks for.
@@ -89,6 +148,10 @@ void Form::showEvent(QShowEvent *event)
         }
     }
     QWidget::showEvent(event);
+    // Zoomed before it was shown, the window did not know its frame: with it, it may no longer
+    // fit the screen.
+    if (!m_zoom.isActualSize())
+        QTimer::singleShot(0, this, [this] { setZoom(m_zoom); });
 }
 
 void Form::closeEvent(QCloseEvent *event)
@@ -114,6 +177,18 @@ void Form::declineLargerStates()
     const Qt::WindowStates state = windowState();
     if ((state & larger) && !(state & Qt::WindowMinimized))
         setWindowState(state & ~larger);
+}
+
+// Tooltips are the application's: their face follows the zoom for this window's controls only,
+// not for the help window's.
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && m_plainTipFont) {
+        const auto *w = qobject_cast<const QWidget *>(watched);
+        QToolTip::setFont(w && w->window() == this ? zoomedFont(*m_plainTipFont, m_zoom)
+                                                   : *m_plainTipFont);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::contextMenuEvent(QContextMenuEvent *event)

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/zoom.h"
+
 #include <QColor>
 #include <QKeySequence>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -26,6 +29,9 @@ enum MenuFlags : unsigned {
  * menu of its own, opened by a right click on its background, Shift+F10 or the Menu key.
  * Asked into full screen or a maximised state, by a window manager or anyone else, it
  * returns to its normal state at once.
+ *
+ * Zoomed, its client area and every control placed in design pixels grow by the zoom, as
+ * far as the screen's available area has room for the window.
  */
 class Form : public QWidget
 {
@@ -55,21 +61,37 @@ public:
     /** Opens the window menu at a point of the client area; returns when it closes. */
     void popupSystemMenu(QPoint at);
 
+    Zoom zoom() const { return m_zoom; }
+    /**
+     * Zooms the window and all it holds; a zoom the screen has no room for gives way to the
+     * largest step that fits. Returns the zoom it took.
+     */
+    Zoom setZoom(Zoom zoom);
+    /** The largest zoom up to this one at which the window fits its screen's available area. */
+    Zoom fittingZoom(Zoom zoom) const;
+
 signals:
     /** An appended window-menu entry was chosen. */
     void systemCommand(unsigned id);
+    /** The window was zoomed: what it placed itself follows. */
+    void zoomChanged(tavrel::platform::Zoom zoom);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void requestContextHelp();
     void declineLargerStates();
+    QMargins frameMargins() const;
 
     QColor m_color;
+    QSize m_designSize;
+    Zoom m_zoom;
+    std::optional<QFont> m_plainTipFont; // set once tooltips follow the zoom
     int m_helpContext = 0;
     Handler m_onCreate;
     Handler m_onClose;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/label.h"
 
+#include "platform/fonts.h"
+
 #include <QAccessible>
 #include <QEvent>
 #include <QMetaMethod>
@@ -10,14 +12,14 @@
 namespace tavrel::platform {
 
 Label::Label(QWidget *parent, const Design &design)
-    : QWidget(parent), m_text(design.text), m_size(design.size), m_alignment(design.alignment),
-      m_background(design.background), m_textColor(design.textColor)
+    : QWidget(parent), Zoomable(this, design.geometry), m_text(design.text), m_size(design.size),
+      m_alignment(design.alignment), m_background(design.background), m_textColor(design.textColor),
+      m_designFont(design.font)
 {
     setObjectName(design.name);
     if (design.font.resolveMask() != 0)
         setFont(design.font);
     setAttribute(Qt::WA_OpaquePaintEvent, m_background.isValid());
-    setGeometry(design.geometry);
     if (m_size == Size::Auto)
         fitToText(false);
 }
@@ -51,12 +53,44 @@ QSize Label::textSize() const
 
 void Label::fitToText(bool keepRightEdge)
 {
-    const int right = x() + width();
+    if (keepRightEdge && !m_anchoredRight) {
+        m_design.moveLeft(m_design.x() + qRound(zoom().unscaled(width())));
+        m_anchoredRight = true;
+    }
+    applyGeometry();
+}
+
+void Label::applyGeometry()
+{
+    if (m_size == Size::Fixed) {
+        Zoomable::applyGeometry();
+        return;
+    }
     const QSize size = textSize();
-    if (keepRightEdge)
-        setGeometry(right - size.width(), y(), size.width(), size.height());
-    else
-        resize(size);
+    const QPoint at = zoom().scaled(m_design.topLeft());
+    setGeometry(m_anchoredRight ? at.x() - size.width() : at.x(), at.y(), size.width(),
+                size.height());
+}
+
+QRect Label::designGeometry() const
+{
+    if (m_size == Size::Fixed)
+        return m_design;
+    const QSize size(qRound(zoom().unscaled(width())), qRound(zoom().unscaled(height())));
+    return { QPoint(m_anchoredRight ? m_design.x() - size.width() : m_design.x(), m_design.y()),
+             size };
+}
+
+void Label::moveInDesign(QPoint topLeft)
+{
+    m_anchoredRight = false;
+    Zoomable::moveInDesign(topLeft);
+}
+
+void Label::zoomChanged()
+{
+    if (m_designFont.resolveMask() != 0)
+        setFont(zoomedFont(m_designFont, zoom()));
 }
 
 void Label::paintEvent(QPaintEvent *)
@@ -69,8 +103,17 @@ void Label::paintEvent(QPaintEvent *)
     p.drawText(rect(), int(m_alignment | Qt::AlignTop) | Qt::TextSingleLine, m_text);
     // Only keyboard focus is ever drawn: a label takes no focus from the mouse.
     if (hasFocus()) {
-        p.setPen(QPen(m_textColor, 1, Qt::DotLine));
-        p.drawRect(rect().adjusted(1, 1, -2, -2));
+        // Its dots and its distance from the edge grow with the zoom, so it stays as easy to see.
+        const int line = zoom().lineWidth();
+        if (line == 1) {
+            p.setPen(QPen(m_textColor, 1, Qt::DotLine));
+            p.drawRect(rect().adjusted(1, 1, -2, -2));
+        } else {
+            QPen pen(m_textColor, line, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin);
+            p.setPen(pen);
+            const qreal middle = 1.5 * line;
+            p.drawRect(QRectF(rect()).adjusted(middle, middle, -middle, -middle));
+        }
     }
 }
 
@@ -92,8 +135,9 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
 
 void Label::changeEvent(QEvent *event)
 {
+    // The edge it grows from stays, whichever it is.
     if (event->type() == QEvent::FontChange && m_size == Size::Auto)
-        fitToText(m_alignment & Qt::AlignRight);
+        applyGeometry();
     QWidget::changeEvent(event);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/zoom.h"
+
 #include <QColor>
 #include <QFont>
 #include <QWidget>
@@ -16,8 +18,11 @@ namespace tavrel::platform {
  * to the left, the others keep their left edge.
  *
  * A label given a focus policy draws a dotted frame in its text colour while it has focus.
+ *
+ * Zoomed, its design font is drawn at the zoomed size and an auto-size label keeps the edge
+ * it grows from at its zoomed design place.
  */
-class Label : public QWidget
+class Label : public QWidget, public Zoomable
 {
     Q_OBJECT
 public:
@@ -50,6 +55,9 @@ public:
     /** A click made without the mouse: by the keyboard or by assistive tools. */
     void press() { emit clicked(); }
 
+    QRect designGeometry() const override;
+    void moveInDesign(QPoint topLeft) override;
+
 signals:
     void clicked();
 
@@ -58,6 +66,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void applyGeometry() override;
+    void zoomChanged() override;
 
 private:
     QSize textSize() const;
@@ -68,6 +78,9 @@ private:
     Qt::Alignment m_alignment;
     QColor m_background;
     QColor m_textColor;
+    QFont m_designFont; // none resolved: the window's
+    // An auto-size label's design x is its right edge while it grows to the left.
+    bool m_anchoredRight = false;
     bool m_pressed = false;
 };
 

@@ -7,10 +7,9 @@
 namespace tavrel::platform {
 
 Panel::Panel(QWidget *parent, const QString &name, QRect geometry, QColor color, Bevel bevel)
-    : QWidget(parent), m_color(color), m_bevel(bevel)
+    : QWidget(parent), Zoomable(this, geometry), m_color(color), m_bevel(bevel)
 {
     setObjectName(name);
-    setGeometry(geometry);
 }
 
 void Panel::setColor(QColor color)
@@ -33,20 +32,19 @@ void Panel::paintEvent(QPaintEvent *)
     if (m_bevel == Bevel::None)
         return;
 
-    // Two one-pixel frames: the outer one raised (light top-left, dark bottom-right),
-    // the inner one lowered (the other way round).
+    // Two frames a design pixel wide: the outer one raised (light top-left, dark
+    // bottom-right), the inner one lowered (the other way round).
     const QColor light(255, 255, 255);
     const QColor dark(128, 128, 128);
-    auto frame = [&p](QRect r, QColor topLeft, QColor bottomRight) {
-        p.setPen(topLeft);
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(bottomRight);
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
+    const int w = zoom().lineWidth();
+    auto frame = [&p, w](QRect r, QColor topLeft, QColor bottomRight) {
+        p.fillRect(r.left(), r.top(), r.width(), w, topLeft);
+        p.fillRect(r.left(), r.top(), w, r.height(), topLeft);
+        p.fillRect(r.left(), r.bottom() + 1 - w, r.width(), w, bottomRight);
+        p.fillRect(r.right() + 1 - w, r.top(), w, r.height(), bottomRight);
     };
     frame(rect(), light, QColor(64, 64, 64));
-    frame(rect().adjusted(1, 1, -1, -1), dark, light);
+    frame(rect().adjusted(w, w, -w, -w), dark, light);
 }
 
 } // namespace tavrel::platform

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/zoom.h"
+
 #include <QColor>
 #include <QWidget>
 
 namespace tavrel::platform {
 
-/** A filled rectangle that can hold children, with an optional two-level bevel. */
-class Panel : public QWidget
+/**
+ * A filled rectangle that can hold children, with an optional two-level bevel, whose lines
+ * widen with the zoom.
+ */
+class Panel : public QWidget, public Zoomable
 {
     Q_OBJECT
 public:

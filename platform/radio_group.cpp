@@ -14,11 +14,10 @@ namespace tavrel::platform {
 
 RadioGroup::RadioGroup(QWidget *parent, const QString &name, QRect geometry, const QString &caption,
                        int columns, const QStringList &items)
-    : QWidget(parent), m_caption(caption), m_columns(std::max(columns, 1)),
-      m_group(new QButtonGroup(this))
+    : QWidget(parent), Zoomable(this, geometry), m_caption(caption),
+      m_columns(std::max(columns, 1)), m_group(new QButtonGroup(this))
 {
     setObjectName(name);
-    setGeometry(geometry);
     m_group->setExclusive(true);
     for (int i = 0; i < items.size(); ++i) {
         auto *button = new QRadioButton(items[i], this);
@@ -91,6 +90,12 @@ int RadioGroup::count() const
     return int(m_group->buttons().size());
 }
 
+void RadioGroup::applyGeometry()
+{
+    Zoomable::applyGeometry();
+    arrangeButtons();
+}
+
 // Buttons share the width inside a 5-pixel margin on each side and the height below
 // the caption line, column by column.
 void RadioGroup::arrangeButtons()
@@ -98,14 +103,15 @@ void RadioGroup::arrangeButtons()
     const int n = count();
     if (n == 0)
         return;
+    const Zoom z = zoom();
     const int perColumn = (n + m_columns - 1) / m_columns;
     const int textHeight = fontMetrics().height();
-    const int buttonWidth = (width() - 10) / m_columns;
-    const int free = height() - textHeight - 5;
+    const int buttonWidth = (width() - z.scaled(10)) / m_columns;
+    const int free = height() - textHeight - z.scaled(5);
     const int buttonHeight = free / perColumn;
-    const int topMargin = textHeight + 1 + (free % perColumn) / 2;
+    const int topMargin = textHeight + z.scaled(1) + (free % perColumn) / 2;
     for (int i = 0; i < n; ++i) {
-        button(i)->setGeometry((i / perColumn) * buttonWidth + 8,
+        button(i)->setGeometry((i / perColumn) * buttonWidth + z.scaled(8),
                                (i % perColumn) * buttonHeight + topMargin, buttonWidth,
                                buttonHeight);
     }
@@ -117,29 +123,39 @@ void RadioGroup::paintEvent(QPaintEvent *)
     const QFontMetrics fm = fontMetrics();
     const int lineY = fm.height() / 2;
 
-    // An etched frame: a dark line with a light one inside it.
-    const QRect frame = rect().adjusted(0, lineY, -1, -1);
-    p.setPen(QColor(128, 128, 128));
-    p.drawRect(frame.adjusted(0, 0, -1, -1));
-    p.setPen(QColor(255, 255, 255));
-    p.drawRect(frame.adjusted(1, 1, 0, 0));
+    // An etched frame: a dark line with a light one inside it, each a design pixel wide.
+    const int w = zoom().lineWidth();
+    const QRect frame = rect().adjusted(0, lineY, -w, -w);
+    const auto outline = [&p, w](QRect r, QColor colour) {
+        p.fillRect(r.left(), r.top(), r.width(), w, colour);
+        p.fillRect(r.left(), r.top(), w, r.height(), colour);
+        p.fillRect(r.left(), r.bottom() + 1 - w, r.width(), w, colour);
+        p.fillRect(r.right() + 1 - w, r.top(), w, r.height(), colour);
+    };
+    outline(frame, QColor(128, 128, 128));
+    outline(frame.adjusted(w, w, w, w), QColor(255, 255, 255));
 
     if (m_caption.isEmpty())
         return;
     // A substitute face (the scalable one on high-DPI screens) may run wider than
     // the design's: condense the caption to fit inside the frame rather than cut it.
-    const int room = width() - 16;
+    const int room = width() - zoom().scaled(16);
     int advance = fm.horizontalAdvance(m_caption);
     if (advance > room) {
         QFont condensed = font();
         condensed.setStretch(std::max(50, 100 * room / advance));
         p.setFont(condensed);
-        advance = std::min(room, QFontMetrics(condensed).horizontalAdvance(m_caption));
+        advance = QFontMetrics(condensed).horizontalAdvance(m_caption);
     }
-    const QRect textRect(8, 0, advance, fm.height());
+    const QRect textRect(zoom().scaled(8), 0, std::min(advance, room), fm.height());
     p.fillRect(textRect, palette().window());
     p.setPen(palette().windowText().color());
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);
+    // A face that cannot be condensed (some zoomed sizes) is narrowed as it is drawn.
+    p.translate(textRect.topLeft());
+    if (advance > room)
+        p.scale(qreal(room) / advance, 1.0);
+    p.drawText(QRect(0, 0, advance, fm.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+               m_caption);
 }
 
 } // namespace tavrel::platform

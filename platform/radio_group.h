@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/zoom.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -15,7 +17,7 @@ namespace tavrel::platform {
  * makes; setting the item index in code fires nothing. Focus that enters the group by
  * the keyboard lands on the checked item, whichever item had it last.
  */
-class RadioGroup : public QWidget
+class RadioGroup : public QWidget, public Zoomable
 {
     Q_OBJECT
 public:
@@ -35,6 +37,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void applyGeometry() override;
 
 private:
     void arrangeButtons();

@@ -9,7 +9,15 @@
 #include <QKeyEvent>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace tavrel::platform {
+
+namespace {
+
+constexpr QSize GlyphSize(16, 16);
+
+} // namespace
 
 QIcon glyphIcon(const QString &glyphPath, QColor transparent)
 {
@@ -35,16 +43,39 @@ QIcon glyphIcon(const QString &glyphPath, QColor transparent)
 
 SpeedButton::SpeedButton(QWidget *parent, const QString &name, QRect geometry,
                          const QString &glyphPath, QColor transparent)
-    : QToolButton(parent)
+    : QToolButton(parent), Zoomable(this, geometry), m_glyph(glyphIcon(glyphPath, transparent))
 {
     setObjectName(name);
-    setGeometry(geometry);
     setFocusPolicy(Qt::TabFocus);
     setAutoRaise(false);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
-    const QIcon icon = glyphIcon(glyphPath, transparent);
-    setIcon(icon);
-    setIconSize({ 16, 16 });
+    setIcon(m_glyph);
+    setIconSize(GlyphSize);
+}
+
+// QIcon never enlarges an image, so a zoomed glyph is made from the largest one, once per zoom.
+void SpeedButton::zoomChanged()
+{
+    const QSize size = zoom().scaled(GlyphSize);
+    setIconSize(size);
+    if (zoom().isActualSize()) {
+        setIcon(m_glyph);
+        return;
+    }
+    const qreal ratio = devicePixelRatio();
+    QIcon zoomed;
+    for (const QIcon::Mode mode : { QIcon::Normal, QIcon::Disabled }) {
+        const QList<QSize> sizes = m_glyph.availableSizes(mode);
+        if (sizes.isEmpty())
+            continue;
+        const QSize largest = *std::max_element(
+            sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+        QPixmap image = m_glyph.pixmap(largest, 1.0, mode)
+                            .scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(ratio);
+        zoomed.addPixmap(image, mode);
+    }
+    setIcon(zoomed);
 }
 
 void SpeedButton::keyPressEvent(QKeyEvent *event)

@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/images.h"
 #include "platform/key_names.h"
+#include "platform/zoom_setting.h"
 #include "ui/from_utf8.h"
 #include "ui/measurement_popup.h"
 #include "ui/swatch_keys.h"
@@ -431,14 +432,14 @@ void TForm1::describeBand(Row row)
 
 void TForm1::SaveSlotPositions()
 {
-    m_slots.TopD3 = Panel_D3->y();
-    m_slots.TopD4 = Panel_D4->y();
-    m_slots.TopD5 = Panel_D5->y();
-    m_slots.TopE3 = Label_E3->y();
-    m_slots.TopE4 = Label_E4->y();
-    m_slots.TopE5 = Label_E5->y();
-    m_slots.LeftME = Label_ME->x();
-    m_slots.LeftOhm = Label_Ohm->x();
+    m_slots.TopD3 = Panel_D3->designGeometry().y();
+    m_slots.TopD4 = Panel_D4->designGeometry().y();
+    m_slots.TopD5 = Panel_D5->designGeometry().y();
+    m_slots.TopE3 = Label_E3->designGeometry().y();
+    m_slots.TopE4 = Label_E4->designGeometry().y();
+    m_slots.TopE5 = Label_E5->designGeometry().y();
+    m_slots.LeftME = Label_ME->designGeometry().x();
+    m_slots.LeftOhm = Label_Ohm->designGeometry().x();
 }
 
 void TForm1::Ergebnis(QObject *)
@@ -457,10 +458,10 @@ void TForm1::Ergebnis(QObject *)
     Label_TC->setText(fromUtf8(r.TempCoShown));
 
     if (r.PrefixShown) {
-        Label_ME->move(m_slots.LeftME, Label_ME->y());
-        Label_Ohm->move(m_slots.LeftOhm, Label_Ohm->y());
+        Label_ME->setDesignLeft(m_slots.LeftME);
+        Label_Ohm->setDesignLeft(m_slots.LeftOhm);
     } else {
-        Label_Ohm->move(m_slots.LeftME, Label_Ohm->y());
+        Label_Ohm->setDesignLeft(m_slots.LeftME);
     }
     nameResult(r);
     describeReading();
@@ -539,6 +540,7 @@ void TForm1::enterMeasurement(ExactOhms measured)
     if (!m_measurementPopup)
         m_measurementPopup = new MeasurementPopup(
             this, language(), [this](const BandSetting &setting) { setBands(setting); }, passOn);
+    m_measurementPopup->setZoom(zoom());
     m_measurementPopup->showAnswer(measurementLines(answer, language(), m_separators.decimal), 2,
                                    std::move(choices),
                                    QRect(Panel3->mapToGlobal(QPoint(0, 0)), Panel3->size()));
@@ -554,23 +556,24 @@ void TForm1::RadioGroup1Click(QObject *Sender)
     // The bands shown take the design's places from the top down, so the drawing has no gaps.
     const std::array<int, SavedPlaceCount> bandTops { m_slots.TopD3, m_slots.TopD4, m_slots.TopD5 };
     const std::array<int, SavedPlaceCount> slotTops { m_slots.TopE3, m_slots.TopE4, m_slots.TopE5 };
-    // The same rule for the bands, their annotations and their selection rows, in that order.
-    const auto arrange = [shown](std::array<QWidget *, RowCount> controls,
+    // The same rule for the bands, their annotations and their selection rows, in that order,
+    // in design pixels.
+    const auto arrange = [shown](const auto &controls,
                                  const std::array<int, SavedPlaceCount> &tops) {
         for (size_t r = 0; r < RowCount; ++r) {
-            QWidget *control = controls[r];
+            auto *control = controls[r];
             const auto place =
                 size_t(std::find(shown.begin(), shown.end(), Row(r + 1)) - shown.begin());
             const bool visible = place < shown.size();
             // A hidden control stays where it was.
             if (visible && place >= FirstSavedPlace && place - FirstSavedPlace < SavedPlaceCount)
-                control->move(control->x(), tops[place - FirstSavedPlace]);
+                control->setDesignTop(tops[place - FirstSavedPlace]);
             control->setVisible(visible);
         }
     };
-    arrange({ Panel_D1, Panel_D2, Panel_D3, Panel_D4, Panel_D5, Panel_D6 }, bandTops);
-    arrange({ Label_E1, Label_E2, Label_E3, Label_E4, Label_E5, Label_E6 }, slotTops);
-    arrange({ Panel_C1, Panel_C2, Panel_C3, Panel_C4, Panel_C5, Panel_C6 }, slotTops);
+    arrange(std::array { Panel_D1, Panel_D2, Panel_D3, Panel_D4, Panel_D5, Panel_D6 }, bandTops);
+    arrange(std::array { Label_E1, Label_E2, Label_E3, Label_E4, Label_E5, Label_E6 }, slotTops);
+    arrange(std::array { Panel_C1, Panel_C2, Panel_C3, Panel_C4, Panel_C5, Panel_C6 }, slotTops);
 
     Ergebnis(Sender);
 }
@@ -611,7 +614,7 @@ bool TForm1::HH(uint16_t Command, intptr_t Data, bool &CallHelp)
 void TForm1::FormCreate(QObject *)
 {
     SaveSlotPositions();
-    Label_Ohm->move(m_slots.LeftME, Label_Ohm->y());
+    Label_Ohm->setDesignLeft(m_slots.LeftME);
     // Decided before the window menu grows: its entries are in the user's language too.
     chooseLanguage();
     extendWindowMenu();
@@ -625,6 +628,9 @@ void TForm1::FormCreate(QObject *)
 
     m_valueEntry = new ValueEntryField(*this, language());
     appendMeasurementEntry();
+    appendZoomEntries();
+    // Last, so the design is laid out first and a start at the design's size costs nothing more.
+    setZoom(platform::savedZoom());
 }
 
 void TForm1::chooseLanguage()
@@ -699,6 +705,45 @@ void TForm1::appendMeasurementEntry()
     entry->setShortcutContext(Qt::WindowShortcut);
     addAction(entry);
     connect(entry, &QAction::triggered, this, &TForm1::openMeasurementField);
+}
+
+// Zoom in, zoom out and actual size, with their keys, which work with the menu closed too.
+// A zoom the user chooses is kept for the next start.
+void TForm1::appendZoomEntries()
+{
+    const Texts &text = texts(language());
+    systemMenu()->addSeparator();
+    struct Entry
+    {
+        unsigned id;
+        const Text &name;
+        QList<QKeySequence> keys;
+    };
+    // Ctrl+= is Ctrl+Plus without Shift on keyboards that shift the plus; the keypad's plus
+    // and minus match their plain keys.
+    const Entry entries[] = {
+        { MenuZoomIn,
+          text.zoomIn,
+          { QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal) } },
+        { MenuZoomOut, text.zoomOut, { QKeySequence(Qt::CTRL | Qt::Key_Minus) } },
+        { MenuActualSize, text.actualSize, { QKeySequence(Qt::CTRL | Qt::Key_0) } },
+    };
+    for (const Entry &e : entries) {
+        QAction *entry =
+            platform::appendMenu(systemMenu(), platform::MF_STRING, e.id, fromUtf8(e.name));
+        entry->setShortcuts(e.keys);
+        entry->setShortcutContext(Qt::WindowShortcut);
+        addAction(entry);
+        const unsigned id = e.id;
+        connect(entry, &QAction::triggered, this, [this, id] {
+            const platform::Zoom wanted = id == MenuZoomIn ? zoom().larger()
+                : id == MenuZoomOut                        ? zoom().smaller()
+                                                           : platform::Zoom();
+            const platform::Zoom before = zoom();
+            if (setZoom(wanted) != before)
+                platform::saveZoom(zoom());
+        });
+    }
 }
 
 void TForm1::FormClose(QObject *)

@@ -52,6 +52,9 @@ enum MenuCommand : unsigned {
     MenuWebAddress = 0xF202,
     MenuCopy = 0xF203,
     MenuMeasurement = 0xF204,
+    MenuZoomIn = 0xF210,
+    MenuZoomOut = 0xF211,
+    MenuActualSize = 0xF212,
 };
 
 /** Help topics by help context. */
@@ -134,6 +137,7 @@ private:
     void describeControls();
     void appendCopyEntry();
     void appendMeasurementEntry();
+    void appendZoomEntries();
     void SaveSlotPositions();
     void selectSwatch(Row row, Colour colour, QObject *Sender);
     Language language() const;

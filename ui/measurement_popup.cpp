@@ -2,16 +2,13 @@
 #include "ui/measurement_popup.h"
 
 #include "model/texts.h"
+#include "platform/placement.h"
 #include "ui/from_utf8.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace tavrel {
 
@@ -39,8 +36,16 @@ MeasurementPopup::MeasurementPopup(QWidget *parent, Language language, Apply app
     setObjectName(QStringLiteral("MeasurementPopup"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAccessibleName(fromUtf8(texts(language).measurement));
-    m_layout->setContentsMargins(6, 4, 6, 4);
-    m_layout->setSpacing(2);
+    setZoom({});
+}
+
+void MeasurementPopup::setZoom(platform::Zoom zoom)
+{
+    m_zoom = zoom;
+    m_layout->setContentsMargins(zoom.scaled(6), zoom.scaled(4), zoom.scaled(6), zoom.scaled(4));
+    m_layout->setSpacing(zoom.scaled(2));
+    // Before the lines are made: a button with a style sheet keeps the face it is made with.
+    platform::applyZoomedLook(this, zoom);
 }
 
 void MeasurementPopup::clear()
@@ -72,7 +77,9 @@ void MeasurementPopup::showAnswer(const std::vector<std::string> &lines, size_t 
                 new QPushButton(QStringLiteral("%1  %2").arg(choice + 1).arg(line), this);
             button->setObjectName(QStringLiteral("MeasurementChoice%1").arg(choice + 1));
             button->setFlat(true);
-            button->setStyleSheet(QStringLiteral("text-align: left; padding: 1px 4px;"));
+            button->setStyleSheet(QStringLiteral("text-align: left; padding: %1px %2px;")
+                                      .arg(m_zoom.scaled(1))
+                                      .arg(m_zoom.scaled(4)));
             connect(button, &QPushButton::clicked, this, [this, choice] { choose(choice); });
             m_layout->addWidget(button);
             m_buttons.push_back(button);
@@ -89,19 +96,14 @@ void MeasurementPopup::showAnswer(const std::vector<std::string> &lines, size_t 
         m_layout->addWidget(hint);
     }
     setAccessibleDescription(description.join(QLatin1Char('\n')));
+    // The lines just made get the zoom's measures too.
+    platform::applyZoomedLook(this, m_zoom);
     adjustSize();
 
     // Below the result where there is room, else above it; never past the screen's edges.
-    QScreen *screen = QGuiApplication::screenAt(below.center());
-    if (!screen)
-        screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    const QRect room = screen->availableGeometry();
-    QPoint at(below.left(), below.bottom() + 1);
-    if (at.y() + height() > room.bottom() + 1)
-        at.setY(below.top() - height());
-    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
-    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
-    move(at);
+    move(platform::popupBeside(size(), below,
+                               platform::availableArea(below.center(), parentWidget()))
+             .topLeft());
     show();
     // The frame holds the keys, not a part: a value typed next must never take one.
     setFocus(Qt::PopupFocusReason);

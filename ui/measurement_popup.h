@@ -9,6 +9,7 @@
 
 #include "model/band_names.h"
 #include "model/value_entry.h"
+#include "platform/zoom.h"
 
 #include <QFrame>
 
@@ -45,6 +46,9 @@ public:
     /** Sets the bands of the choice with this index and closes. */
     void choose(size_t index);
 
+    /** Draws the popup at the zoom of the window it belongs to, from the next answer on. */
+    void setZoom(platform::Zoom zoom);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -59,6 +63,7 @@ private:
     QVBoxLayout *m_layout;
     std::vector<BandSetting> m_choices;
     std::vector<QPushButton *> m_buttons;
+    platform::Zoom m_zoom;
 };
 
 } // namespace tavrel

@@ -3,18 +3,17 @@
 
 #include "model/value_step.h"
 #include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform/label.h"
 #include "platform/panel.h"
+#include "platform/placement.h"
 #include "ui/from_utf8.h"
-
-#include <algorithm>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QWheelEvent>
 
 namespace tavrel {
@@ -54,6 +53,14 @@ ValueEntryField::ValueEntryField(BandWindow &form, Language language)
     setObjectName(QStringLiteral("ValueEntry"));
     m_edit->setObjectName(QStringLiteral("ValueEntryField"));
     m_edit->setGeometry(FieldGeometry);
+    // Open, it follows the window's zoom; the reason given below it would be out of place.
+    if (auto *window = qobject_cast<platform::Form *>(form.widget())) {
+        connect(window, &platform::Form::zoomChanged, this, [this] {
+            m_message->hide();
+            if (m_edit->isVisible())
+                place();
+        });
+    }
     m_edit->setAccessibleName(fromUtf8(texts(language).resistanceValue));
     m_edit->hide();
     m_message->setObjectName(QStringLiteral("ValueEntryMessage"));
@@ -69,10 +76,7 @@ ValueEntryField::ValueEntryField(BandWindow &form, Language language)
 
 void ValueEntryField::open(const QString &typed)
 {
-    // The field's face is loaded when it first opens: loaded with the window, it would cost
-    // the start a face of its own, one that may fall back to other faces for what is pasted.
-    if (m_edit->font().resolveMask() == 0)
-        m_edit->setFont(platform::designFont(platform::FontFace::Window, 13));
+    place();
     if (!m_edit->isVisible() && m_form->widget()->focusWidget() != m_edit)
         m_returnFocus = m_form->widget()->focusWidget();
     m_measuring = false;
@@ -144,24 +148,27 @@ void ValueEntryField::step(int direction)
         m_form->setBands(*s);
 }
 
+// The field's face is loaded when it first opens: loaded with the window, it would cost
+// the start a face of its own, one that may fall back to other faces for what is pasted.
+void ValueEntryField::place()
+{
+    const platform::Zoom zoom = m_form->resultPanel()->zoom();
+    m_edit->setGeometry(zoom.scaled(FieldGeometry));
+    m_edit->setFont(
+        platform::zoomedFont(platform::designFont(platform::FontFace::Window, 13), zoom));
+}
+
 void ValueEntryField::showMessage(const QString &text)
 {
     m_edit->setAccessibleDescription(text);
     m_message->setText(text);
     m_message->adjustSize();
     m_message->show();
-    // Below the field, or above it at the screen's foot; moved left at its right edge. The
-    // frame counts where the platform gives the popup one.
-    const QSize size = m_message->frameGeometry().size();
-    QPoint at = m_edit->mapToGlobal(QPoint(0, m_edit->height()));
-    if (const QScreen *screen = m_edit->screen()) {
-        const QRect room = screen->availableGeometry();
-        if (at.y() + size.height() > room.bottom() + 1)
-            at.setY(m_edit->mapToGlobal(QPoint(0, 0)).y() - size.height());
-        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - size.width())));
-        at.setY(std::max(room.top(), at.y()));
-    }
-    m_message->move(at);
+    // The frame counts where the platform gives the popup one.
+    const QRect field(m_edit->mapToGlobal(QPoint(0, 0)), m_edit->size());
+    m_message->move(platform::popupBeside(m_message->frameGeometry().size(), field,
+                                          platform::availableArea(field.center(), m_edit))
+                        .topLeft());
 }
 
 bool ValueEntryField::keyPressed(QWidget *target, const QKeyEvent *event)

@@ -49,6 +49,8 @@ protected:
 private:
     bool keyPressed(QWidget *target, const QKeyEvent *event);
     void showMessage(const QString &text);
+    /** Places the field over the result value and gives it its face, at the window's zoom. */
+    void place();
 
     BandWindow *m_form;
     Language m_language;

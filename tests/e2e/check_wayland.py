@@ -6,7 +6,8 @@ Weston runs with a private runtime directory and its debug protocol on; the chec
 the compositor's own scene graph (weston-debug scene-graph) to see which windows the
 program has mapped, with their titles and app id exactly as set by xdg_toplevel. DISPLAY
 is unset and QT_QPA_PLATFORM=wayland, so the program can neither reach an X server nor
-fall back to one.
+fall back to one. The window's zoom is read from the compositor too: the opaque part of its
+surface is its client area.
 
 The headless backend has no seat: no window gets the keyboard focus and nothing can type.
 A test-only Qt plugin (wayland_seat/) stands in for the seat's keyboard and for the close
@@ -32,6 +33,9 @@ APP_ID = "org.example.tavrel"
 # View 0 (role xdg_toplevel, PID 4711, surface ID 7, top-level window 'Tavrel' of <app id>, 0x...)
 TOPLEVEL = re.compile(r"role xdg_toplevel, PID (\d+), surface ID \d+, "
                       r"top-level window '(.*)' of ([^,]*), 0x")
+# The window's opaque part, its client area without the decoration Qt draws around it:
+# [opaque: (186, 108) -> (854, 614)]
+OPAQUE = re.compile(r"\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\]")
 
 
 class Weston(xs.ServerProcess):
@@ -57,16 +61,31 @@ class Weston(xs.ServerProcess):
                 raise xs.CheckFailed("weston did not start:\n" + self.server_log())
             time.sleep(0.1)
 
-    def toplevels(self, pid):
-        """(title, app id) of each top-level window pid has mapped, as the compositor
-        holds them."""
+    def scene_graph(self):
         r = subprocess.run(["weston-debug", "scene-graph"], env=self.env,
                            stdin=subprocess.DEVNULL, capture_output=True, text=True,
                            timeout=xs.TIMEOUT)
         if r.returncode != 0:
             raise xs.CheckFailed("weston-debug failed: " + r.stderr.strip())
-        return sorted((title, app_id) for p, title, app_id in TOPLEVEL.findall(r.stdout)
+        return r.stdout
+
+    def toplevels(self, pid):
+        """(title, app id) of each top-level window pid has mapped, as the compositor
+        holds them."""
+        return sorted((title, app_id) for p, title, app_id in TOPLEVEL.findall(self.scene_graph())
                       if int(p) == pid)
+
+    def client_size(self, pid, title):
+        """The size of the opaque part of pid's top-level window titled title, or None."""
+        views = self.scene_graph().split("View ")
+        for view in views:
+            m = TOPLEVEL.search(view)
+            if m and int(m.group(1)) == pid and m.group(2) == title:
+                o = OPAQUE.search(view)
+                if o:
+                    x1, y1, x2, y2 = map(int, o.groups())
+                    return x2 - x1, y2 - y1
+        return None
 
 
 class Program:
@@ -75,6 +94,7 @@ class Program:
         self.fifo = os.path.join(workdir, "seat")
         os.mkfifo(self.fifo)
         env = dict(weston.env, QT_QPA_PLATFORM="wayland", LANG="en_US.UTF-8",
+                   XDG_CONFIG_HOME=os.path.join(workdir, "config"),
                    QT_PLUGIN_PATH=SEAT_PLUGIN_DIR,
                    QT_QPA_GENERIC_PLUGINS=f"tavrel-e2e-seat:{self.fifo}")
         for name in ("LC_ALL", "LC_MESSAGES"):
@@ -115,6 +135,18 @@ class Program:
                                      + self.stderr())
             time.sleep(0.1)
 
+    def wait_client_size(self, size, what):
+        deadline = time.monotonic() + xs.TIMEOUT
+        while True:
+            shown = self.weston.client_size(self.proc.pid, "Tavrel")
+            if shown == size:
+                return
+            if self.proc.poll() is not None:
+                raise xs.CheckFailed(f"program ended ({self.proc.returncode}):\n" + self.stderr())
+            if time.monotonic() > deadline:
+                raise xs.CheckFailed(f"{what}: the window's client area is {shown}, not {size}")
+            time.sleep(0.1)
+
     def kill(self):
         if self.proc.poll() is None:
             self.proc.kill()
@@ -123,12 +155,24 @@ class Program:
 
 def body(workdir, out):
     exe = xs.copy_bin(BIN, os.path.join(workdir, "bin"))
+    # A zoom of 300 % kept from before: 1002 by 759 pixels, more than the 1024 by 640 output
+    # has room for with the title bar, so the window starts at 200 %.
+    os.makedirs(os.path.join(workdir, "config", "tavrel"))
+    with open(os.path.join(workdir, "config", "tavrel", "tavrel.conf"), "w") as f:
+        f.write("[Window]\nzoom=300\n")
     with Weston(workdir) as weston:
         app = Program(weston, exe, workdir)
         try:
             app.wait_toplevels(["Tavrel"], "at start")
             xs.log("the compositor shows 'Tavrel'")
+            app.wait_client_size((668, 506), "kept 300 % on a 1024x640 output")
             app.seat("activate Tavrel")
+            for key, size in (("Ctrl+0", (334, 253)), ("Ctrl++", (418, 316)),
+                              ("Ctrl+=", (501, 380)), ("Ctrl+-", (418, 316)),
+                              ("Ctrl+0", (334, 253))):
+                app.seat(f"key {key}")
+                app.wait_client_size(size, key)
+                xs.log(f"{key}: the client area is {size[0]}x{size[1]}")
             app.seat("key F1")
             app.wait_toplevels(["Tavrel", "Tavrel Help"], "after F1")
             xs.log("F1 opened 'Tavrel Help'")

@@ -332,6 +332,8 @@ class Program:
             rt = os.path.join(xs.workdir, "runtime")
             os.makedirs(rt, mode=0o700, exist_ok=True)
             full_env["XDG_RUNTIME_DIR"] = rt
+        # A configuration directory of the check's own: no zoom the user keeps reaches it.
+        full_env["XDG_CONFIG_HOME"] = os.path.join(xs.workdir, "config")
         # libxkbcommon-x11 strndup()s atom names straight out of X replies, which are not
         # NUL-terminated: valid C, but AddressSanitizer's strict string checks take it for
         # an overflow at the first connection to a real X server. Only that check is off.

@@ -340,7 +340,7 @@ void StartupTest::windowMenuEntries()
 {
     Window w;
     const QList<QAction *> actions = w.form->systemMenu()->actions();
-    QCOMPARE(actions.size(), 8);
+    QCOMPARE(actions.size(), 12);
     QCOMPARE(withoutMnemonic(actions[0]->text()), QStringLiteral("Minimize"));
     QCOMPARE(withoutMnemonic(actions[1]->text()), QStringLiteral("Close"));
     QVERIFY(actions[2]->isSeparator());
@@ -365,6 +365,14 @@ void StartupTest::windowMenuEntries()
     QCOMPARE(withoutMnemonic(actions[7]->text()), QStringLiteral("Check a measurement\u2026"));
     QCOMPARE(actions[7]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
     QCOMPARE(actions[7]->property("tavrelCommandId").toUInt(), unsigned(MenuMeasurement));
+    // Apart again, the zoom.
+    QVERIFY(actions[8]->isSeparator());
+    QCOMPARE(withoutMnemonic(actions[9]->text()), QStringLiteral("Zoom in"));
+    QCOMPARE(actions[9]->property("tavrelCommandId").toUInt(), unsigned(MenuZoomIn));
+    QCOMPARE(withoutMnemonic(actions[10]->text()), QStringLiteral("Zoom out"));
+    QCOMPARE(actions[10]->property("tavrelCommandId").toUInt(), unsigned(MenuZoomOut));
+    QCOMPARE(withoutMnemonic(actions[11]->text()), QStringLiteral("Actual size"));
+    QCOMPARE(actions[11]->property("tavrelCommandId").toUInt(), unsigned(MenuActualSize));
 }
 
 void StartupTest::addedMenuEntriesChangeNothing()
