@@ -10,7 +10,6 @@ user makes them.
 
 import os
 import sys
-import time
 
 import xsession as xs
 from xsession import ROW_TOPS, swatch_point
@@ -38,17 +37,7 @@ def body(workdir, out):
             x.focus(win)
 
             def copied(expected, what):
-                deadline = time.monotonic() + xs.TIMEOUT
-                while True:
-                    x.key(win, "ctrl+c")
-                    text = x.clipboard()
-                    if expected in text:
-                        xs.log(f"{what}: the clipboard names {expected!r}")
-                        return text
-                    if time.monotonic() > deadline:
-                        x.screenshot(win, os.path.join(out, "failed.png"))
-                        raise xs.CheckFailed(f"{what}: {expected!r} not in {text!r}")
-                    time.sleep(0.2)
+                return x.copied(win, expected, what, os.path.join(out, "failed.png"))
 
             def measure(value, name):
                 x.key(win, "ctrl+m")
@@ -57,11 +46,7 @@ def body(workdir, out):
                 app.wait_other_window()
                 x.tool("import", "-window", "root", os.path.join(out, f"{name}.png"))
                 x.tool("xdotool", "key", "Escape")
-                deadline = time.monotonic() + xs.TIMEOUT
-                while app.other_windows():
-                    if time.monotonic() > deadline:
-                        raise xs.CheckFailed(f"{name}: Esc left the popup open")
-                    time.sleep(0.1)
+                app.wait_others_gone(f"{name}: Esc")
 
             # At start: the standard parts that hold 4.63 kΩ.
             measure(EXPECTED["measured_463"], "start-4k63")

@@ -10,14 +10,13 @@ popup is open is a value, not a part; Down then a digit takes a part.
 
 import os
 import sys
-import time
 
 import xsession as xs
 
 BIN = xs.bin_dir_from_args()
 LANGUAGE = sys.argv[2] if len(sys.argv) > 2 else "en"
 LOCALE = {"en": "en_US.UTF-8", "de": "de_DE.UTF-8"}[LANGUAGE]
-# The first line Ctrl+C copies, after each step.
+# What Ctrl+C copies after each step begins with.
 EXPECTED = {
     "en": {"start": "colours: black black black (not chosen)",
            "six": "colours: black black black black (not chosen) (not chosen)",
@@ -33,9 +32,8 @@ EXPECTED = {
 
 def body(workdir, out):
     with xs.XServer(workdir) as x:
-        app = xs.Program(x, os.path.join(BIN, "tavrel"),
-                         env={"LANG": LOCALE, "LC_ALL": None, "LANGUAGE": None})
-        try:
+        with xs.Program(x, os.path.join(BIN, "tavrel"),
+                        env={"LANG": LOCALE, "LC_ALL": None, "LANGUAGE": None}) as app:
             win = app.wait_main_window()
             x.focus(win)
 
@@ -46,24 +44,7 @@ def body(workdir, out):
                 x.tool("xdotool", "type", "--delay", "40", text)
 
             def copied(expected, what):
-                deadline = time.monotonic() + xs.TIMEOUT
-                while True:
-                    x.key(win, "ctrl+c")
-                    first = x.clipboard().split("\n", 1)[0]
-                    if first == expected:
-                        xs.log(f"{what}: {first!r}")
-                        return
-                    if time.monotonic() > deadline:
-                        x.screenshot(win, os.path.join(out, "failed.png"))
-                        raise xs.CheckFailed(f"{what}: {expected!r}, not {first!r}")
-                    time.sleep(0.2)
-
-            def popup_gone(what):
-                deadline = time.monotonic() + xs.TIMEOUT
-                while app.other_windows():
-                    if time.monotonic() > deadline:
-                        raise xs.CheckFailed(f"{what}: the popup stayed open")
-                    time.sleep(0.1)
+                x.copied(win, expected, what, os.path.join(out, "failed.png"))
 
             def measure(value, name):
                 keys("ctrl+m")
@@ -87,19 +68,15 @@ def body(workdir, out):
             measure("10M", "popup-10M")
             # The next value typed closes the popup and is the value field's: no part is taken.
             typed("22k")
-            popup_gone("a value typed over the popup")
+            app.wait_others_gone("a value typed over the popup")
             keys("Return")
             copied(EXPECTED["typed"], "22k typed while the popup was open")
 
             # Down moves into the parts; then a digit takes one.
             measure("4.7k", "popup-4k7")
             keys("Down", "1")
-            popup_gone("Down, 1")
+            app.wait_others_gone("Down, 1")
             copied(EXPECTED["part"], "Down, 1 in the popup")
-            app.alive()
-            app.close_and_wait()
-        finally:
-            app.kill()
 
 
 if __name__ == "__main__":

@@ -289,6 +289,21 @@ class XServer(ServerProcess):
         self.x.flush()
 
 
+    def copied(self, win, expected, what, save_as=None, timeout=TIMEOUT):
+        """Presses Ctrl+C in the window until the clipboard holds expected, which the window
+        may show a moment after the key that changed it; returns the clipboard's text."""
+        deadline = time.monotonic() + timeout
+        while True:
+            self.key(win, "ctrl+c")
+            text = self.clipboard()
+            if expected in text:
+                log(f"{what}: the clipboard names {expected!r}")
+                return text
+            if time.monotonic() > deadline:
+                self.screenshot(win, save_as)
+                raise CheckFailed(f"{what}: {expected!r} not in {text!r}")
+            time.sleep(0.2)
+
     def screenshot(self, win, save_as=None):
         r = subprocess.run(["import", "-window", str(win), "-depth", "8", "ppm:-"], env=self.env,
                            stdin=subprocess.DEVNULL, capture_output=True, timeout=TIMEOUT)
@@ -400,6 +415,14 @@ class Program:
                 raise CheckFailed(f"program ended ({self.proc.returncode}):\n" + self.stderr())
             if time.monotonic() > deadline:
                 raise CheckFailed("no second window appeared")
+            time.sleep(0.1)
+
+    def wait_others_gone(self, what, timeout=TIMEOUT):
+        """Waits until the main window is the program's only one again."""
+        deadline = time.monotonic() + timeout
+        while self.other_windows():
+            if time.monotonic() > deadline:
+                raise CheckFailed(f"{what}: a popup stayed open")
             time.sleep(0.1)
 
     def wait_popups_gone_unchanged(self, before, what, save_as):
