@@ -32,6 +32,14 @@ enum class EntryError : uint8_t {
     TwentyPercentTwoDigits, // 20 % is three bands: two digits, no coefficient band
 };
 
+/** What the message for a refusal names of the typed text; empty where it names nothing. */
+struct EntryQuote
+{
+    std::string typed; // the part refused, as typed: "4.752k", "3%", "30 ppm/K"
+    std::string_view letterPercent; // of a tolerance letter refused, as the colour table writes it
+    std::string first, second; // the two readings of a mark or an E, as RKM codes: "1R", "1k"
+};
+
 /** A typed value: exact, or the reason it is refused (value then 0). */
 struct ParsedValue
 {
@@ -40,6 +48,7 @@ struct ParsedValue
     bool twentyPercent = false; // 20 % typed: three bands, which have no tolerance band
     std::optional<Colour> tempCo; // the coefficient band's colour, when one was typed
     std::optional<EntryError> error;
+    EntryQuote quote; // for the message when refused
 };
 
 /**
@@ -77,6 +86,7 @@ struct EntryResult
 {
     BandSetting setting;
     std::optional<EntryError> error;
+    EntryQuote quote; // for the message when refused
 };
 
 /**
@@ -105,9 +115,9 @@ EntryResult readEntry(std::string_view text, BandCountMode mode);
 std::string_view entryErrorText(EntryError error, Language language);
 
 /**
- * The line for a refusal of typed, naming what was typed where that helps ("4.752k: more
- * than three significant digits", "1,000: ... Type 1R or 1k"); else entryErrorText.
+ * The line for a refusal, naming what was typed where that helps ("4.752k: more than three
+ * significant digits", "1,000: ... Type 1R or 1k"); else entryErrorText.
  */
-std::string entryMessage(EntryError error, std::string_view typed, Language language);
+std::string entryMessage(EntryError error, const EntryQuote &quote, Language language);
 
 } // namespace tavrel

@@ -101,7 +101,7 @@ void ValueEntryField::apply()
     if (m_measuring) {
         const ParsedValue measured = parseValue(text);
         if (measured.error) {
-            showMessage(fromUtf8(entryMessage(*measured.error, text, m_language)));
+            showMessage(fromUtf8(entryMessage(*measured.error, measured.quote, m_language)));
             return;
         }
         close();
@@ -110,7 +110,7 @@ void ValueEntryField::apply()
     }
     const EntryResult result = readEntry(text, m_form->bandCountMode());
     if (result.error) {
-        showMessage(fromUtf8(entryMessage(*result.error, text, m_language)));
+        showMessage(fromUtf8(entryMessage(*result.error, result.quote, m_language)));
         return;
     }
     close();

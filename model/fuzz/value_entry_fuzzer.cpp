@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const ParsedValue parsed = parseValue(text);
     if (parsed.error) {
         for (Language language : { Language::English, Language::German }) {
-            if (entryMessage(*parsed.error, text, language).empty())
+            if (entryMessage(*parsed.error, parsed.quote, language).empty())
                 __builtin_trap();
         }
     }

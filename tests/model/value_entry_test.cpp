@@ -348,8 +348,8 @@ TEST_P(MessageTest, NamesWhatWasTyped)
     const EntryResult r = readEntry(c.typed, FourBands);
     ASSERT_TRUE(r.error);
     ASSERT_EQ(int(*r.error), int(c.error));
-    EXPECT_EQ(entryMessage(*r.error, c.typed, Language::English), c.english);
-    EXPECT_EQ(entryMessage(*r.error, c.typed, Language::German), c.german);
+    EXPECT_EQ(entryMessage(*r.error, r.quote, Language::English), c.english);
+    EXPECT_EQ(entryMessage(*r.error, r.quote, Language::German), c.german);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, MessageTest, ::testing::ValuesIn(MessageCases),
