@@ -211,6 +211,7 @@ std::vector<PartReading> misreadings(const BandState &state, BandCountMode mode,
         return out;
     const Value enteredValue = valueOf(*entered);
     const size_t n = entered->rows.size();
+    const bool otherEndReadable = reversed(*entered).has_value();
 
     std::array<Candidate, MostCandidates> found;
     size_t count = 0;
@@ -219,8 +220,9 @@ std::vector<PartReading> misreadings(const BandState &state, BandCountMode mode,
             const Colour seen = entered->colours[band];
             // In the reading's roles, the band read from the other end takes the mirrored place.
             const size_t place = fromOtherEnd ? n - 1 - band : band;
-            // A coefficient alone changes neither value nor tolerance.
-            if (entered->rows[place] == Row::TempCo)
+            // A coefficient alone changes neither value nor tolerance, unless it is what keeps
+            // the other end from being read: white is no coefficient, grey is.
+            if (entered->rows[place] == Row::TempCo && (!fromOtherEnd || otherEndReadable))
                 continue;
             for (const Confusion &c : Confusions) {
                 if (c.a != seen && c.b != seen)
