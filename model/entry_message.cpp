@@ -85,6 +85,8 @@ std::string_view entryErrorText(EntryError error, Language language)
         return t.tempCoNotShown;
     case EntryError::TwentyPercentTwoDigits:
         return t.twentyPercentTwoDigits;
+    case EntryError::NotAMeterReading:
+        return texts(language).meter.notAMeterReading;
     }
     return {};
 }
@@ -119,6 +121,9 @@ std::string entryMessage(EntryError error, const EntryQuote &quote, Language lan
         pattern = t.quotedTempCoNotShown;
         second = offeredList(&ColourInfo::tempCoText, {}, language);
         break;
+    case EntryError::NotAValue:
+        pattern = texts(language).meter.quotedNotUnderstood;
+        break;
     default:
         break;
     }
@@ -130,6 +135,11 @@ std::string entryMessage(EntryError error, const EntryQuote &quote, Language lan
     if (twoReadings)
         return filled(pattern, { typed, quote.first, quote.second });
     return filled(pattern, { typed, second, {} });
+}
+
+std::string powerNote(std::string_view power, Language language)
+{
+    return filled(texts(language).meter.powerIgnored, { power, {}, {} });
 }
 
 } // namespace tavrel

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/value_entry.h"
 
-#include "model/rkm_text.h"
 #include "model/value_text.h"
 
 #include <algorithm>
@@ -24,45 +23,6 @@ BandCountMode modeFor(const ParsedValue &typed, BandCountMode shown)
     if (typed.tolerance && !info(shown).impliedTolerance.empty())
         return first([](const BandCountInfo &b) { return b.impliedTolerance.empty(); });
     return info(shown).mode;
-}
-
-// What the message for the refusal names: the part of the text it is about, and for a mark or
-// an E that reads two ways, both readings.
-EntryQuote quoteFor(EntryError error, const Parts &parts)
-{
-    EntryQuote q;
-    const Number &n = parts.number;
-    switch (error) {
-    case EntryError::TooManyDigits:
-        q.typed = parts.value;
-        break;
-    case EntryError::AmbiguousMark:
-        q.typed = parts.value;
-        q.first = rkmText(valueOf(n).value);
-        q.second =
-            rkmText(valueOf({ n.integer + std::string(n.fraction), {}, n.prefix, false }).value);
-        break;
-    case EntryError::AmbiguousExponent:
-        q.typed = parts.value;
-        if (!n.integer.empty() && n.integer.size() <= 3 && !parts.exponent.empty() &&
-            parts.exponent.size() <= 2) {
-            q.first = n.integer + 'R' + std::string(parts.exponent);
-            q.second = rkmText({ std::stoi(n.integer), std::stoi(std::string(parts.exponent)) });
-        }
-        break;
-    case EntryError::ToleranceNotShown:
-        if (parts.toleranceNumber.empty() && !parts.tolerance.empty())
-            q.letterPercent = letterPercent(parts.tolerance.front());
-        else
-            q.typed = parts.tolerance;
-        break;
-    case EntryError::TempCoNotShown:
-        q.typed = parts.tempCo;
-        break;
-    default:
-        break;
-    }
-    return q;
 }
 
 ParsedValue refused(EntryError error, const Parts &parts)
@@ -116,6 +76,7 @@ ParsedValue parseValue(std::string_view text)
     if (result.twentyPercent &&
         (result.tempCo || bandsFor(result.value, ThreeBands).setting.bandCountMode != ThreeBands))
         return refused(EntryError::TwentyPercentTwoDigits, parts);
+    result.power = parts.power;
     return result;
 }
 
@@ -123,10 +84,11 @@ EntryResult readEntry(std::string_view text, BandCountMode mode)
 {
     const ParsedValue parsed = parseValue(text);
     if (parsed.error)
-        return { {}, parsed.error, parsed.quote };
+        return { {}, parsed.error, parsed.quote, {} };
     EntryResult result = bandsFor(parsed.value, modeFor(parsed, mode));
     result.setting.tolerance = parsed.tolerance;
     result.setting.tempCo = parsed.tempCo;
+    result.power = parsed.power;
     return result;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/value_text.h"
 
+#include "model/rkm_text.h"
+
 #include <algorithm>
 #include <span>
 
@@ -113,6 +115,11 @@ size_t countDigits(std::string_view s)
     return size_t(std::find_if_not(s.begin(), s.end(), isDigit) - s.begin());
 }
 
+size_t countDigitsBack(std::string_view s)
+{
+    return size_t(std::find_if_not(s.rbegin(), s.rend(), isDigit) - s.rbegin());
+}
+
 std::optional<int> prefixExponent(char c)
 {
     switch (c) {
@@ -199,11 +206,48 @@ std::optional<std::string_view> numberFromBack(std::string_view s, std::string_v
     return rest;
 }
 
-// Takes the written tolerance and coefficient, in either order, from the end of text; the
-// value is what stays.
+// A power rating at the end of text, set apart from the rest by a blank: "1/4W", "0.25 W",
+// "250mW". Returns the rest, or nothing.
+std::optional<std::string_view> powerFromBack(std::string_view text, std::string_view &power)
+{
+    if (!text.ends_with('W') && !text.ends_with('w'))
+        return std::nullopt;
+    std::string_view t = trimBack(text.substr(0, text.size() - 1));
+    if (t.ends_with('m'))
+        t.remove_suffix(1);
+    t = trimBack(t);
+    // "1/4": the digits after the stroke, then those before it.
+    size_t start = t.size() - countDigitsBack(t);
+    if (start < t.size() && start > 0 && t[start - 1] == '/') {
+        const size_t stroke = start - 1;
+        start = stroke - countDigitsBack(t.substr(0, stroke));
+        if (start == stroke)
+            return std::nullopt;
+        const std::string_view rest = t.substr(0, start);
+        if (rest.empty() || trimBack(rest).size() == rest.size())
+            return std::nullopt;
+        power = trimFront(text.substr(start));
+        return rest;
+    }
+    std::string_view number;
+    const std::optional<std::string_view> rest = numberFromBack(t, number);
+    if (!rest || number.find_first_of("0123456789") == std::string_view::npos)
+        return std::nullopt;
+    power = trimFront(text.substr(rest->size()));
+    return rest;
+}
+
+// Takes the written tolerance, coefficient and power rating, in any order, from the end of
+// text; the value is what stays.
 bool splitWritten(std::string_view &text, Parts &parts)
 {
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
+        if (parts.power.empty()) {
+            if (const std::optional<std::string_view> rest = powerFromBack(text, parts.power)) {
+                text = trimBack(*rest);
+                continue;
+            }
+        }
         std::string_view *part = &parts.tolerance;
         std::string_view *number = &parts.toleranceNumber;
         size_t unit = text.ends_with('%') ? 1 : 0;
@@ -271,7 +315,11 @@ void readValue(std::string_view text, Parts &parts)
     if (n.integer.empty() && n.fraction.empty())
         return refuse(EntryError::NotAValue);
 
-    if (!rkm && isE(s.peek())) {
+    if (n.mark && (s.peek() == 'R' || s.peek() == 'r')) {
+        // "4.7R", "0,1R": the R of an RKM code written after a decimal mark stands for ohms.
+        s.skip(1);
+        ohms = true;
+    } else if (!rkm && isE(s.peek())) {
         // "47E", as some parts lists write ohms; "4.7e3" is no form of ours.
         if (isDigit(s.peek(1)))
             return refuse(EntryError::NotAValue);
@@ -305,8 +353,12 @@ void readValue(std::string_view text, Parts &parts)
     const std::string_view letter = trimFront(s.rest());
     if (letter.empty())
         return;
-    if (letter.size() != 1 || letterPercent(letter.front()).empty() || !parts.tolerance.empty())
+    if (letter.size() != 1 || letterPercent(letter.front()).empty() || !parts.tolerance.empty()) {
+        // Set apart by a blank, it is a part of its own that the value reads well without.
+        if (letter.size() < s.rest().size())
+            parts.unknown = letter;
         return refuse(EntryError::NotAValue);
+    }
     parts.tolerance = letter;
 }
 
@@ -315,6 +367,38 @@ ParsedValue refuse(EntryError error)
     ParsedValue v;
     v.error = error;
     return v;
+}
+
+// The significant digits of integer and fraction read as one run: how many, the power of ten
+// of the last, and their value where nine or fewer (zero beyond). 64 bits: a text of any length
+// cannot overflow the exponent.
+struct SignificantRun
+{
+    size_t count = 0;
+    int64_t exponent = 0;
+    int32_t significand = 0;
+};
+
+SignificantRun significantRun(const Number &n)
+{
+    const auto digitAt = [&](size_t i) {
+        return i < n.integer.size() ? n.integer[i] : n.fraction[i - n.integer.size()];
+    };
+    const size_t total = n.integer.size() + n.fraction.size();
+    size_t first = 0;
+    while (first < total && digitAt(first) == '0')
+        ++first;
+    if (first == total)
+        return {};
+    size_t last = total - 1;
+    while (digitAt(last) == '0')
+        --last;
+    SignificantRun run;
+    run.count = last - first + 1;
+    run.exponent = int64_t(n.prefix) - int64_t(n.fraction.size()) + int64_t(total - 1 - last);
+    for (size_t i = first; i <= last && run.count <= 9; ++i)
+        run.significand = run.significand * 10 + (digitAt(i) - '0');
+    return run;
 }
 
 } // namespace
@@ -372,46 +456,109 @@ void TableNumber::append(std::string_view s)
     m_size += s.size();
 }
 
+ParsedValue meterValueOf(const Number &n)
+{
+    // Meters show up to eight and a half digits; a nanohm is below any of them.
+    constexpr size_t MostDigits = 9;
+    constexpr int64_t Finest = -9, Largest = 14;
+    const SignificantRun run = significantRun(n);
+    if (run.count == 0)
+        return {};
+    if (run.count > MostDigits || run.exponent < Finest ||
+        run.exponent + int64_t(run.count) - 1 > Largest)
+        return refuse(EntryError::NotAMeterReading);
+    ParsedValue v;
+    v.value = { run.significand, int32_t(run.exponent) };
+    return v;
+}
+
+bool meterOverload(std::string_view text)
+{
+    Scanner s(trimBack(trimFront(text, Surrounding), Surrounding));
+    if (!s.takeAnyCase("open") && !s.takeAnyCase("o.l") && !s.takeAnyCase("ol"))
+        return false;
+    s.takeAnyCase(".");
+    Scanner unit = s;
+    unit.skipBlanks();
+    if (unit.takeAnyCase("meg")) {
+        s = unit;
+    } else if (prefixExponent(unit.peek())) {
+        unit.skip(1);
+        s = unit;
+    }
+    unit = s;
+    unit.skipBlanks();
+    for (std::string_view u : Units) {
+        if (unit.takeAnyCase(u)) {
+            s = unit;
+            break;
+        }
+    }
+    return s.rest().empty();
+}
+
+EntryQuote quoteFor(EntryError error, const Parts &parts, ParsedValue (*valueRule)(const Number &))
+{
+    EntryQuote q;
+    const Number &n = parts.number;
+    switch (error) {
+    case EntryError::TooManyDigits:
+        q.typed = parts.value;
+        break;
+    case EntryError::AmbiguousMark:
+        q.typed = parts.value;
+        q.first = rkmText(valueRule(n).value);
+        q.second =
+            rkmText(valueRule({ n.integer + std::string(n.fraction), {}, n.prefix, false }).value);
+        break;
+    case EntryError::AmbiguousExponent:
+        q.typed = parts.value;
+        if (!n.integer.empty() && n.integer.size() <= 3 && !parts.exponent.empty() &&
+            parts.exponent.size() <= 2) {
+            q.first = n.integer + 'R' + std::string(parts.exponent);
+            q.second = rkmText({ std::stoi(n.integer), std::stoi(std::string(parts.exponent)) });
+        }
+        break;
+    case EntryError::ToleranceNotShown:
+        if (parts.toleranceNumber.empty() && !parts.tolerance.empty())
+            q.letterPercent = letterPercent(parts.tolerance.front());
+        else
+            q.typed = parts.tolerance;
+        break;
+    case EntryError::TempCoNotShown:
+        q.typed = parts.tempCo;
+        break;
+    case EntryError::NotAValue:
+        q.typed = parts.unknown;
+        break;
+    default:
+        break;
+    }
+    return q;
+}
+
 bool couldGroupThousands(const Number &n)
 {
-    return n.mark && !n.integer.empty() && n.integer.size() <= 3 && n.integer.front() != '0' &&
-        n.fraction.size() == 3;
+    return n.mark && n.prefix == 0 && !n.integer.empty() && n.integer.size() <= 3 &&
+        n.integer.front() != '0' && n.fraction.size() == 3;
 }
 
 ParsedValue valueOf(const Number &n)
 {
-    // The significant digits of integer and fraction read as one run.
-    const auto digitAt = [&](size_t i) {
-        return i < n.integer.size() ? n.integer[i] : n.fraction[i - n.integer.size()];
-    };
-    const size_t total = n.integer.size() + n.fraction.size();
-    size_t first = 0;
-    while (first < total && digitAt(first) == '0')
-        ++first;
-    if (first == total)
+    const SignificantRun run = significantRun(n);
+    if (run.count == 0)
         return {};
-    size_t last = total - 1;
-    while (digitAt(last) == '0')
-        --last;
-    const size_t count = last - first + 1;
-    if (count > 3)
+    if (run.count > 3)
         return refuse(EntryError::TooManyDigits);
-
-    int32_t significand = 0;
-    for (size_t i = first; i <= last; ++i)
-        significand = significand * 10 + (digitAt(i) - '0');
-    // 64 bits: a text of any length cannot overflow it.
-    const int64_t exponent =
-        int64_t(n.prefix) - int64_t(n.fraction.size()) + int64_t(total - 1 - last);
-    const int64_t magnitude = exponent + int64_t(count) - 1;
+    const int64_t magnitude = run.exponent + int64_t(run.count) - 1;
     if (magnitude < MinExponent)
         return refuse(EntryError::BelowMinimum);
-    if (exponent < MinExponent)
+    if (run.exponent < MinExponent)
         return refuse(EntryError::TooFine);
     if (magnitude > MaxExponent + 2)
         return refuse(EntryError::AboveMaximum);
     ParsedValue v;
-    v.value = { significand, int32_t(exponent) };
+    v.value = { run.significand, int32_t(run.exponent) };
     return v;
 }
 

@@ -36,6 +36,8 @@ struct Parts
     std::string_view tempCo; // "50ppm", "50 ppm/K"
     std::string_view tempCoNumber;
     std::string_view exponent; // the digits after E in "4E7"
+    std::string_view power; // a power rating, which no band marks: "1/4W", "0.25 W", "250mW"
+    std::string_view unknown; // what follows the value, set apart by a blank, and reads as nothing
     Number number;
     std::optional<EntryError> error;
 };
@@ -53,8 +55,24 @@ std::string_view letterPercent(char letter);
 ParsedValue valueOf(const Number &n);
 
 /**
+ * The value of a number as a meter shows it: up to nine significant digits, from 1 nΩ to
+ * 999 TΩ; else refused as NotAMeterReading.
+ */
+ParsedValue meterValueOf(const Number &n);
+
+/** Whether text is what a meter shows for an open circuit: "OL", "O.L", "open", "OL MΩ". */
+bool meterOverload(std::string_view text);
+
+/**
+ * What the message for a refusal names of the parts; valueRule reads the two readings of an
+ * ambiguous mark.
+ */
+EntryQuote quoteFor(EntryError error, const Parts &parts,
+                    ParsedValue (*valueRule)(const Number &) = valueOf);
+
+/**
  * Whether the mark could group thousands as well: only a mark after one to three digits, the
- * first not 0, and before exactly three.
+ * first not 0, and before exactly three, with no prefix (before a prefix a mark is decimal).
  */
 bool couldGroupThousands(const Number &n);
 

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the input as typed text in every band-count mode. Whatever is accepted must set bands
 // that the result's own texts read back as the same value, tolerance and coefficient, and that
-// show the value exactly; whatever is refused has a message in both languages.
+// show the value exactly; whatever is refused has a message in both languages. Read as a
+// meter's reading, it is refused with a message or answered in lines.
 
 #include "model/e_series.h"
 #include "model/evaluate.h"
+#include "model/measurement.h"
+#include "model/meter_reading.h"
 #include "model/value_entry.h"
 
 #include <cstddef>
@@ -22,6 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (entryMessage(*parsed.error, parsed.quote, language).empty())
                 __builtin_trap();
         }
+    }
+    const ParsedMeasurement measured = parseMeasurement(text);
+    for (Language language : { Language::English, Language::German }) {
+        if (measured.error ? entryMessage(*measured.error, measured.quote, language).empty()
+                           : measurementLines(checkMeasurement({}, FourBands, measured.reading),
+                                              language, ",", ".")
+                                 .empty())
+            __builtin_trap();
     }
     for (const BandCountInfo &b : BandCounts) {
         const EntryResult entry = readEntry(text, b.mode);
