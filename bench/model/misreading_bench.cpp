@@ -142,14 +142,14 @@ BENCHMARK(BM_MeasurementAnswer_AtStart);
 void BM_MeasurementAnswer_SixDigitReading(benchmark::State &state)
 {
     const std::vector<Selection> selections = readings(false);
-    constexpr std::array<std::string_view, 4> Prefixes { "", " k", " M", " G" };
+    constexpr std::array<std::string_view, 4> Prefixes { "k", " k", " M", " G\u03A9" };
     std::vector<std::string> typed;
     Random random;
     for (size_t i = 0; i < selections.size(); ++i) {
-        std::string digits = std::to_string(100000 + random.next(900000));
-        digits.insert(1 + random.next(3), ".");
-        typed.push_back(
-            digits.append(Prefixes[random.next(static_cast<uint32_t>(Prefixes.size()))]));
+        const std::string digits = std::to_string(100000 + random.next(900000));
+        const size_t point = 1 + random.next(3);
+        typed.push_back(digits.substr(0, point) + "." + digits.substr(point) +
+                        std::string(Prefixes[random.next(uint32_t(Prefixes.size()))]));
     }
     size_t i = 0;
     for (auto _ : state) {
