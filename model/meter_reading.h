@@ -3,7 +3,7 @@
 
 // What a multimeter shows, typed as the user reads it off the display.
 
-#include "model/e_series.h"
+#include "model/exact_ohms.h"
 #include "model/value_entry.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 
 // A value as the RKM code of IEC 60062 writes it, for messages that suggest what to type.
 
-#include "model/e_series.h"
+#include "model/exact_ohms.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // What a typed text holds, read from its characters alone: the value's digits, prefix and unit,
 // and a tolerance and a coefficient as typed. value_entry.cpp judges what the parts mean.
 
-#include "model/e_series.h"
+#include "model/exact_ohms.h"
 #include "model/value_entry.h"
 
 #include <array>

@@ -40,9 +40,8 @@ EXPECTED = {
 
 def body(workdir, out):
     with xs.XServer(workdir) as x:
-        app = xs.Program(x, os.path.join(BIN, "tavrel"),
-                         env={"LANG": LOCALE, "LC_ALL": None, "LANGUAGE": None})
-        try:
+        with xs.Program(x, os.path.join(BIN, "tavrel"),
+                        env={"LANG": LOCALE, "LC_ALL": None, "LANGUAGE": None}) as app:
             win = app.wait_main_window()
             x.focus(win)
 
@@ -94,10 +93,6 @@ def body(workdir, out):
             copied(EXPECTED["meter"], "4.632 kΩ on yellow violet red gold")
             measure("OL", "meter-open")
             copied(EXPECTED["open"], "OL on yellow violet red gold")
-            app.alive()
-            app.close_and_wait()
-        finally:
-            app.kill()
 
 
 if __name__ == "__main__":
