@@ -127,6 +127,12 @@ struct CommandLineTexts
     Text readError; // standard input could not be read
 };
 
+/** The modifier keys as a keyboard in the language labels them, in shortcuts the window shows. */
+struct KeyTexts
+{
+    Text ctrl, shift, alt;
+};
+
 /** What a meter's reading and a typed marking call for beyond the bands. */
 struct MeterTexts
 {
@@ -167,6 +173,9 @@ struct Texts
     Text applyReading; // the popup's last line: how to set the bands of a reading it lists
 
     CommandLineTexts commandLine;
+
+    // The window's shortcuts as its menu writes them: "Strg+C" in German.
+    KeyTexts keys;
 
     MeterTexts meter;
 };

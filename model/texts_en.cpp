@@ -74,7 +74,7 @@ extern const Texts EnglishTexts {
         .outside = ": outside ",
         .deviationFrom = " from ",
         .readingsThatFit = "readings that fit:",
-        .asEntered = "as entered",
+        .asEntered = "as shown",
         .noReadingFits = "no reading fits; standard parts that do:",
         .standardPartsThatFit = "standard parts that fit:",
         .noStandardPart = "no standard part fits",
@@ -112,7 +112,7 @@ extern const Texts EnglishTexts {
     .measuredValue = "measured value",
     .measuredValueDescription = "A measured resistance: Enter checks it against the bands",
     .measurement = "Measurement",
-    .applyReading = "Key 1\u20139 or a click sets the bands of a part",
+    .applyReading = "Click a part, or Down then 1\u20139 or Enter, to set its bands",
     .commandLine = {
         .help = "Usage: tavrel [COMMAND [OPTION]... INPUT...]\n"
             "Decodes the colour bands of leaded resistors. Without a command it opens the window.\n"
@@ -154,6 +154,11 @@ extern const Texts EnglishTexts {
         .windowNotStarted = "cannot open the window: ",
         .bandsNotColours = "the colours give another band count than --bands",
         .readError = "standard input could not be read",
+    },
+    .keys = {
+        .ctrl = "Ctrl",
+        .shift = "Shift",
+        .alt = "Alt",
     },
     .meter = {
         .notAMeterReading = "More than a meter shows: at most nine digits, 1 n\u03A9 to 999 T\u03A9",

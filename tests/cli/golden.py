@@ -33,7 +33,7 @@ READ_47K_DE = """Farbringe: gelb violett rot gold
 4,7 kΩ ±5 %
 Toleranzbereich: 4,465 kΩ … 4,935 kΩ
 Normreihen: E3, E6, E12, E24, E192
-von der anderen Seite gelesen: nicht lesbar – Gold kann nicht die erste Ziffer sein
+vom anderen Ende gelesen: nicht lesbar – Gold kann nicht die erste Ziffer sein
 """
 
 BANDS_4K7_EN = """colours: yellow violet red
@@ -58,7 +58,7 @@ passende Normteile:
 
 CHECK_METER_6_DIGITS_EN = """measured 4.63215 kΩ: within 4.465 kΩ … 4.935 kΩ, −1.44 % from 4.7 kΩ
 readings that fit:
-  yellow violet red gold: 4.7 kΩ ±5 % (as entered)
+  yellow violet red gold: 4.7 kΩ ±5 % (as shown)
 """
 
 CHECK_FACTOR_DE = """gemessen 10 MΩ: außerhalb 4,465 kΩ … 4,935 kΩ, das 2.128-Fache des Nennwerts 4,7 kΩ
@@ -174,7 +174,7 @@ CASES = {
     "check_meter_comma_prefix_unit_german": (
         ["check", "4,632 kΩ", "gelb", "violett", "rot", "gold"], DE, None, 0,
         "gemessen 4,632 kΩ: innerhalb 4,465 kΩ … 4,935 kΩ, −1,45 % gegenüber 4,7 kΩ\n"
-        "passende Lesarten:\n  gelb violett rot gold: 4,7 kΩ ±5 % (wie eingegeben)\n", ""),
+        "passende Lesarten:\n  gelb violett rot gold: 4,7 kΩ ±5 % (wie dargestellt)\n", ""),
     "check_factor_german": (["check", "10M", "gelb", "violett", "rot", "gold"], DE, None, 0,
                             CHECK_FACTOR_DE, ""),
     "check_no_standard_part": (["check", "500G", "yellow", "violet", "red", "gold"], EN, None, 0,

@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                          Language::English,
                          FullStop,
                          { "measured 0.02 \u03A9", "readings that fit:",
-                           "  black black black gold: 0 \u03A9 \u00B15 % (as entered)" } },
+                           "  black black black gold: 0 \u03A9 \u00B15 % (as shown)" } },
         MeterLinesCase { "OneTenthPartStillFits",
                          FourBands,
                          { Brown, Black, Silver, Silver },
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                          { "measured 0.095 \u03A9: within 0.09 \u03A9 \u2026 0.11 \u03A9, "
                            "\u22125 % from 0.1 \u03A9",
                            "readings that fit:",
-                           "  brown black silver silver: 0.1 \u03A9 \u00B110 % (as entered)" } },
+                           "  brown black silver silver: 0.1 \u03A9 \u00B110 % (as shown)" } },
         MeterLinesCase { "OpenEnglish",
                          FourBands,
                          { Yellow, Violet, Red, Gold },
