@@ -126,8 +126,12 @@ std::string measurementJson(const MeasurementAnswer &m, const std::optional<Read
                             Language language)
 {
     std::string out("{\"measured_ohms\":");
-    appendExactDecimal(out, static_cast<uint64_t>(m.measured.significand), m.measured.exponent,
-                       ".");
+    // An open circuit (OL) has no value.
+    if (m.open)
+        out.append("null");
+    else
+        appendExactDecimal(out, static_cast<uint64_t>(m.measured.significand), m.measured.exponent,
+                           ".");
     out.append(",\"reading\":");
     out.append(given ? readingJson(*given, language) : "null");
     out.append(",\"in_range\":");
@@ -163,7 +167,7 @@ Answer answerCheck(const Input &input, const Settings &settings)
     if (input.empty())
         return refused(std::string(t.emptyLine));
     // A measurement is written as a value is typed; a tolerance says nothing about it.
-    const ParsedValue measured = parseValue(input.front());
+    const ParsedMeasurement measured = parseMeasurement(input.front());
     if (measured.error) {
         return refused(quoted(input.front(), settings.language) + ": " +
                        std::string(entryErrorText(*measured.error, settings.language)));
@@ -181,9 +185,10 @@ Answer answerCheck(const Input &input, const Settings &settings)
         reading = r.reading;
         given = reading;
     }
-    const MeasurementAnswer m = checkMeasurement(reading.state, reading.mode, measured.value);
+    const MeasurementAnswer m = checkMeasurement(reading.state, reading.mode, measured.reading);
     Answer a;
-    a.lines = measurementLines(m, settings.language, settings.decimalSeparator);
+    a.lines = measurementLines(m, settings.language, settings.decimalSeparator,
+                               settings.thousandsSeparator);
     a.json = measurementJson(m, given, settings.language);
     return a;
 }

@@ -76,6 +76,61 @@ void appendDeviation(std::string &out, int64_t hundredths, std::string_view deci
     out.append(" %");
 }
 
+// round(m / n x 10^scale), for m / n above 1 and scale 0 or 1.
+Wide ratioRounded(ExactOhms m, ExactOhms n, int scale)
+{
+    m = normalised(m);
+    n = normalised(n);
+    Wide numerator = m.significand, denominator = n.significand;
+    const int64_t shift = int64_t(m.exponent) - n.exponent + scale;
+    for (int64_t i = 0; i < shift; ++i)
+        numerator *= 10;
+    for (int64_t i = shift; i < 0; ++i)
+        denominator *= 10;
+    return (2 * numerator + denominator) / (2 * denominator);
+}
+
+// "11.5", "2,128": one decimal below 100, else whole and grouped by thousands.
+void appendFactor(std::string &out, ExactOhms measured, ExactOhms nominal,
+                  std::string_view decimalSeparator, std::string_view thousandsSeparator)
+{
+    const Wide tenths = ratioRounded(measured, nominal, 1);
+    if (tenths < 1000) {
+        appendExactDecimal(out, static_cast<uint64_t>(tenths), -1, decimalSeparator);
+        return;
+    }
+    Wide whole = ratioRounded(measured, nominal, 0);
+    std::string digits;
+    for (int group = 0; whole > 0; ++group) {
+        if (group > 0 && group % 3 == 0)
+            digits.insert(0, thousandsSeparator);
+        digits.insert(digits.begin(), char('0' + int(whole % 10)));
+        whole /= 10;
+    }
+    out.append(digits);
+}
+
+// pattern with %1 and %2 put in.
+std::string filledIn(std::string_view pattern, std::string_view first, std::string_view second)
+{
+    std::string out;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() &&
+            (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
+            out.append(pattern[i + 1] == '1' ? first : second);
+            ++i;
+        } else {
+            out.push_back(pattern[i]);
+        }
+    }
+    return out;
+}
+
+// Beyond it, a deviation in per cent is a number nobody reads: the factor says it.
+constexpr int64_t FactorFromHundredths = 100000;
+
+const ExactOhms ShortBelow { 1, -1 };
+
 void appendRange(std::string &out, const ToleranceRange &range, std::string_view decimalSeparator)
 {
     appendOhms(out, range.low, decimalSeparator);
@@ -191,11 +246,22 @@ std::vector<StandardPart> standardParts(ExactOhms measured, BandCountMode mode)
     return out;
 }
 
-MeasurementAnswer checkMeasurement(const BandState &state, BandCountMode mode, ExactOhms measured)
+MeasurementAnswer checkMeasurement(const BandState &state, BandCountMode mode, MeterReading reading)
 {
     MeasurementAnswer answer;
+    const ExactOhms measured = reading.ohms;
     answer.measured = measured;
     answer.current = currentReading(state, mode);
+    if (reading.open) {
+        answer.open = true;
+        return answer;
+    }
+    const bool belowShort = measured < ShortBelow;
+    if (answer.current && answer.current->value.significand == 0 && belowShort) {
+        answer.inRange = true;
+        answer.fits.push_back(*answer.current);
+        return answer;
+    }
     const auto fits = [&](const PartReading &r) { return r.range && inRange(measured, *r.range); };
     if (answer.current) {
         answer.inRange = fits(*answer.current);
@@ -211,17 +277,25 @@ MeasurementAnswer checkMeasurement(const BandState &state, BandCountMode mode, E
                 answer.fits.push_back(m);
         }
     }
-    if (answer.fits.empty())
+    if (answer.fits.empty() && belowShort)
+        answer.shortCircuit = true;
+    else if (answer.fits.empty())
         answer.standardParts = standardParts(measured, mode);
     return answer;
 }
 
 std::vector<std::string> measurementLines(const MeasurementAnswer &answer, Language language,
-                                          std::string_view decimalSeparator)
+                                          std::string_view decimalSeparator,
+                                          std::string_view thousandsSeparator)
 {
     const WhichPartTexts &words = texts(language).whichPart;
+    const MeterTexts &meter = texts(language).meter;
     const ColourTexts &subject = texts(language).reading.colourSubject;
     std::vector<std::string> lines;
+    if (answer.open) {
+        lines.emplace_back(meter.openCircuit);
+        return lines;
+    }
 
     std::string first(words.measured);
     if (answer.measured.significand >= 0)
@@ -231,7 +305,13 @@ std::vector<std::string> measurementLines(const MeasurementAnswer &answer, Langu
         first.append(answer.inRange ? words.within : words.outside);
         appendRange(first, *current->range, decimalSeparator);
     }
-    if (current && answer.deviationHundredths) {
+    if (current && answer.deviationHundredths &&
+        *answer.deviationHundredths > FactorFromHundredths) {
+        std::string factor, nominal;
+        appendFactor(factor, answer.measured, current->value, decimalSeparator, thousandsSeparator);
+        appendOhms(nominal, toDecimal(current->value), decimalSeparator);
+        first.append(", ").append(filledIn(meter.factorOfNominal, factor, nominal));
+    } else if (current && answer.deviationHundredths) {
         first.append(", ");
         appendDeviation(first, *answer.deviationHundredths, decimalSeparator);
         first.append(words.deviationFrom);
@@ -258,15 +338,22 @@ std::vector<std::string> measurementLines(const MeasurementAnswer &answer, Langu
         return lines;
     }
 
+    if (answer.shortCircuit) {
+        lines.emplace_back(meter.shortCircuit);
+        return lines;
+    }
     lines.emplace_back(current ? words.noReadingFits : words.standardPartsThatFit);
     for (const StandardPart &p : answer.standardParts) {
         lines.push_back("  " + std::string(seriesName(p.series)) + ": " +
                         partReadingText(p.reading, language, decimalSeparator, true));
     }
-    if (answer.standardParts.empty())
+    if (answer.standardParts.empty()) {
         lines.back() = words.noStandardPart;
-    if (current)
+        if (current)
+            lines.emplace_back(meter.damaged);
+    } else if (current) {
         lines.emplace_back(words.elseWrong);
+    }
     return lines;
 }
 

@@ -8,6 +8,7 @@
 #include "model/band_state.h"
 #include "model/colour_table.h"
 #include "model/e_series.h"
+#include "model/meter_reading.h"
 #include "model/misreading.h"
 #include "model/reading.h"
 
@@ -76,17 +77,28 @@ struct MeasurementAnswer
     std::vector<PartReading> fits;
     /** When nothing fits: the standard parts of the band count that do. */
     std::vector<StandardPart> standardParts;
+
+    /** The meter showed an open circuit: the part is open or the range too low. */
+    bool open = false;
+    /** Nothing fits a measurement below 0.1 Ω: a short, or a zero-ohm link. */
+    bool shortCircuit = false;
 };
 
-/** Checks a measured resistance against the bands and the band count. */
-MeasurementAnswer checkMeasurement(const BandState &state, BandCountMode mode, ExactOhms measured);
+/**
+ * Checks what the meter shows against the bands and the band count. Below 0.1 Ω a zero-ohm link
+ * fits, and on other bands the answer is a short rather than a standard part.
+ */
+MeasurementAnswer checkMeasurement(const BandState &state, BandCountMode mode,
+                                   MeterReading measured);
 
 /**
  * The lines that say what a measurement means (the measured value, the reading's range and the
- * deviation; the readings that fit; else the standard parts that do and what else may be
- * wrong), UTF-8, in the language given: for the details, the popup and the terminal.
+ * deviation, beyond +1000 % as a factor of the nominal value; the readings that fit; else the
+ * standard parts that do and what else may be wrong), UTF-8, in the language given: for the
+ * details, the popup and the terminal.
  */
 std::vector<std::string> measurementLines(const MeasurementAnswer &answer, Language language,
-                                          std::string_view decimalSeparator);
+                                          std::string_view decimalSeparator,
+                                          std::string_view thousandsSeparator);
 
 } // namespace tavrel

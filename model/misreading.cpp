@@ -164,6 +164,7 @@ std::vector<PartReading> misreadings(const BandState &state, BandCountMode mode,
     const Value enteredValue = valueOf(*entered);
     const std::span<const Row> rows = entered->rows();
     const size_t n = rows.size();
+    const bool otherEndReadable = reversed(*entered).bands.has_value();
 
     std::array<Candidate, MostCandidates> found;
     size_t count = 0;
@@ -172,8 +173,9 @@ std::vector<PartReading> misreadings(const BandState &state, BandCountMode mode,
             const Colour seen = *entered->colours[band];
             // In the reading's roles, the band read from the other end takes the mirrored place.
             const size_t place = fromOtherEnd ? n - 1 - band : band;
-            // A coefficient alone changes neither value nor tolerance.
-            if (rows[place] == Row::TempCo)
+            // A coefficient alone changes neither value nor tolerance, unless it is what keeps
+            // the other end from being read: white is no coefficient, grey is.
+            if (rows[place] == Row::TempCo && (!fromOtherEnd || otherEndReadable))
                 continue;
             for (const Confusion &c : Confusions) {
                 if (c.a != seen && c.b != seen)

@@ -133,6 +133,19 @@ struct KeyTexts
     Text ctrl, shift, alt;
 };
 
+/** What a meter's reading and a typed marking call for beyond the bands. */
+struct MeterTexts
+{
+    Text notAMeterReading; // EntryError::NotAMeterReading
+    Text quotedNotUnderstood; // %1: the part of a typed value that reads as nothing
+    Text powerIgnored; // %1: a power rating typed with a value
+    Text factorOfNominal; // a deviation beyond 1000 %: %1 the factor, %2 the nominal value
+    Text shortCircuit; // below 0.1 Ω where no reading fits
+    Text openCircuit; // the whole line for a meter showing OL
+    Text damaged; // after "no standard part fits", a sentence of its own
+    Text noBandChosen; // the details until a band is chosen: how to start
+};
+
 /** Everything the program says in one language. */
 struct Texts
 {
@@ -166,6 +179,8 @@ struct Texts
 
     // The window's shortcuts as its menu writes them: "Strg+C" in German.
     KeyTexts keys;
+
+    MeterTexts meter;
 };
 
 /** The catalogue of a language. */

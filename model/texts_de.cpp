@@ -173,6 +173,18 @@ extern const Texts GermanTexts {
         .shift = "Umschalt",
         .alt = "Alt",
     },
+    .meter = {
+        .notAMeterReading = "Mehr, als ein Messger\u00E4t anzeigt: h\u00F6chstens neun Ziffern, "
+                            "1 n\u03A9 bis 999 T\u03A9",
+        .quotedNotUnderstood = "%1 ist weder Wert noch Toleranz noch TK",
+        .powerIgnored = "%1 weggelassen: Die Belastbarkeit zeigt kein Ring",
+        .factorOfNominal = "das %1-Fache des Nennwerts %2",
+        .shortCircuit = "ein Kurzschluss oder eine Null-Ohm-Br\u00FCcke",
+        .openCircuit = "gemessen OL: Das Bauteil ist unterbrochen, oder der Messbereich ist zu klein",
+        .damaged = "vielleicht ist das Bauteil besch\u00E4digt oder wurde in der Schaltung gemessen",
+        .noBandChosen = "noch kein Ring gew\u00E4hlt: f\u00FCr jeden Ring eine Farbe anklicken, "
+                        "Ring 1 oben, oder einen Wert eingeben",
+    },
 };
 
 } // namespace tavrel

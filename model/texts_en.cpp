@@ -163,6 +163,17 @@ extern const Texts EnglishTexts {
         .shift = "Shift",
         .alt = "Alt",
     },
+    .meter = {
+        .notAMeterReading = "More than a meter shows: at most nine digits, 1 n\u03A9 to 999 T\u03A9",
+        .quotedNotUnderstood = "%1 is not a value, tolerance or coefficient",
+        .powerIgnored = "%1 left out: no band marks the power rating",
+        .factorOfNominal = "%1 \u00D7 the nominal %2",
+        .shortCircuit = "a short or a zero-ohm link",
+        .openCircuit = "measured OL: the part is open, or the meter\u2019s range is too low",
+        .damaged = "perhaps the part is damaged, or it was measured in circuit",
+        .noBandChosen = "no band chosen yet: click a colour for each band, band 1 at the top, "
+                        "or type a value",
+    },
 };
 
 } // namespace tavrel

@@ -31,6 +31,15 @@ enum class EntryError : uint8_t {
     ToleranceNotShown, // a tolerance no band colour shows: "3 %", "N" (30 %)
     TempCoNotShown, // a coefficient no band colour shows: "30 ppm"
     TwentyPercentTwoDigits, // 20 % is three bands: two digits, no coefficient band
+    NotAMeterReading, // a measured value no meter shows: ten digits, below 1 nΩ, above 999 TΩ
+};
+
+/** What the message for a refusal names of the typed text; empty where it names nothing. */
+struct EntryQuote
+{
+    std::string typed; // the part refused, as typed: "4.752k", "3%", "30 ppm/K", "1/4V"
+    std::string_view letterPercent; // of a tolerance letter refused, as the colour table writes it
+    std::string first, second; // the two readings of a mark or an E, as RKM codes: "1R", "1k"
 };
 
 /** A typed value: exact, or the reason it is refused (value then 0). */
@@ -41,6 +50,8 @@ struct ParsedValue
     bool twentyPercent = false; // 20 % typed: three bands, which have no tolerance band
     std::optional<Colour> tempCo; // the coefficient band's colour, when one was typed
     std::optional<EntryError> error;
+    EntryQuote quote; // for the message when refused
+    std::string power; // a power rating as typed: read, but no band marks it ("1/4W")
 };
 
 /**
@@ -56,7 +67,8 @@ struct ParsedValue
  * A tolerance may follow: an IEC 60062 letter ("4K7J", "1M0M": value first, so the letter
  * after a prefix or RKM letter is the tolerance) or per cent ("1%", "±5 %", "0,5 %"). Then
  * or before it a temperature coefficient ("50ppm", "50 ppm/K"). Either must be one a band
- * colour shows, 20 % being three bands.
+ * colour shows, 20 % being three bands. A power rating ("1/4W", "0.25 W", "250mW") may stand
+ * among them; no band marks it, so it is kept only to say so.
  */
 ParsedValue parseValue(std::string_view text);
 
@@ -65,6 +77,8 @@ struct EntryResult
 {
     BandSetting setting;
     std::optional<EntryError> error;
+    EntryQuote quote; // for the message when refused
+    std::string power; // a power rating as typed, which no band marks
 };
 
 /**
@@ -93,9 +107,12 @@ EntryResult readEntry(std::string_view text, BandCountMode mode);
 std::string_view entryErrorText(EntryError error, Language language);
 
 /**
- * The line for a refusal of typed, naming what was typed where that helps ("4.752k: more
- * than three significant digits", "1,000: ... Type 1R or 1k"); else entryErrorText.
+ * The line for a refusal, naming what was typed where that helps ("4.752k: more than three
+ * significant digits", "1,000: ... Type 1R or 1k"); else entryErrorText.
  */
-std::string entryMessage(EntryError error, std::string_view typed, Language language);
+std::string entryMessage(EntryError error, const EntryQuote &quote, Language language);
+
+/** The note on a power rating typed with a value: no band marks it, so it is left out. */
+std::string powerNote(std::string_view power, Language language);
 
 } // namespace tavrel

@@ -411,6 +411,7 @@ void TForm1::selectSwatch(Row row, Colour colour, QObject *Sender)
     band(row)->setColor(label->background());
     describeBand(row);
     applySwatch(m_bandState, row, colour);
+    m_bandChosen = true;
     Ergebnis(Sender);
 }
 
@@ -471,14 +472,16 @@ void TForm1::Ergebnis(QObject *)
 // screen reader, or copy it.
 void TForm1::describeReading()
 {
-    std::vector<std::string> lines = readingLines(m_bandState, bandCountMode(), language(),
-                                                  m_separators.decimal, m_separators.thousands);
+    std::vector<std::string> lines = m_bandChosen
+        ? readingLines(m_bandState, bandCountMode(), language(), m_separators.decimal,
+                       m_separators.thousands)
+        : std::vector<std::string> { std::string(texts(language()).meter.noBandChosen) };
     if (m_measurement &&
         (m_measurement->state != m_bandState || m_measurement->mode != bandCountMode()))
         m_measurement.reset();
     if (m_measurement) {
-        for (std::string &line :
-             measurementLines(m_measurement->answer, language(), m_separators.decimal))
+        for (std::string &line : measurementLines(m_measurement->answer, language(),
+                                                  m_separators.decimal, m_separators.thousands))
             lines.push_back(std::move(line));
     }
     std::string joined;
@@ -514,7 +517,7 @@ void TForm1::openMeasurementField()
     m_valueEntry->openMeasurement();
 }
 
-void TForm1::enterMeasurement(ExactOhms measured)
+void TForm1::enterMeasurement(MeterReading measured)
 {
     const BandCountMode mode = bandCountMode();
     m_measurement =
@@ -541,9 +544,9 @@ void TForm1::enterMeasurement(ExactOhms measured)
         m_measurementPopup = new MeasurementPopup(
             this, language(), [this](const BandSetting &setting) { setBands(setting); }, passOn);
     m_measurementPopup->setZoom(zoom());
-    m_measurementPopup->showAnswer(measurementLines(answer, language(), m_separators.decimal), 2,
-                                   std::move(choices),
-                                   QRect(Panel3->mapToGlobal(QPoint(0, 0)), Panel3->size()));
+    m_measurementPopup->showAnswer(
+        measurementLines(answer, language(), m_separators.decimal, m_separators.thousands), 2,
+        std::move(choices), QRect(Panel3->mapToGlobal(QPoint(0, 0)), Panel3->size()));
 }
 
 void TForm1::RadioGroup1Click(QObject *Sender)

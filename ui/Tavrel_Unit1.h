@@ -103,7 +103,7 @@ public:
      * Checks a measured resistance against the bands shown: the answer joins the details until
      * the bands change, and the popup shows it.
      */
-    void enterMeasurement(ExactOhms measured) override;
+    void enterMeasurement(MeterReading measured) override;
     /** The popup of the last measurement; nullptr before the first. */
     MeasurementPopup *measurementPopup() const { return m_measurementPopup; }
 
@@ -183,6 +183,8 @@ private:
 
     std::array<std::array<Label *, ColourCount>, RowCount> m_swatches {};
     BandState m_bandState;
+    // The black bands drawn at start are no choice: the details say how to begin until one is.
+    bool m_bandChosen = false;
     SlotPositions m_slots;
     platform::NumberSeparators m_separators;
     QString LangCode;

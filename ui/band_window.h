@@ -10,6 +10,7 @@
 #include "model/band_state.h"
 #include "model/colour_table.h"
 #include "model/exact_ohms.h"
+#include "model/meter_reading.h"
 
 class QWidget;
 
@@ -34,8 +35,8 @@ public:
     virtual const BandState &bandState() const = 0;
     /** Sets the bands as the user's clicks would. */
     virtual void setBands(const BandSetting &setting) = 0;
-    /** Checks a measured resistance against the bands shown. */
-    virtual void enterMeasurement(ExactOhms measured) = 0;
+    /** Checks what the meter shows (a resistance or an open circuit) against the bands shown. */
+    virtual void enterMeasurement(MeterReading measured) = 0;
     /** The panel that shows the result. */
     virtual platform::Panel *resultPanel() const = 0;
     /** The result's unit prefix, which the value field hides while it is open. */

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/value_entry_field.h"
 
+#include "model/meter_reading.h"
 #include "model/value_step.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
@@ -14,11 +15,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace tavrel {
 
 namespace {
+
+// Long enough to read a line of a dozen words.
+constexpr std::chrono::milliseconds NoteShown(5000);
 
 // Over the result value and wide enough for "2.2 MΩ"; the result panel's left part is empty.
 constexpr QRect FieldGeometry(8, 5, 100, 24);
@@ -105,22 +110,27 @@ void ValueEntryField::apply()
     const QByteArray utf8 = m_edit->text().toUtf8();
     const std::string_view text(utf8.constData(), size_t(utf8.size()));
     if (m_measuring) {
-        const ParsedValue measured = parseValue(text);
+        const ParsedMeasurement measured = parseMeasurement(text);
         if (measured.error) {
-            showMessage(fromUtf8(entryMessage(*measured.error, text, m_language)));
+            showMessage(fromUtf8(entryMessage(*measured.error, measured.quote, m_language)));
             return;
         }
         close();
-        m_form->enterMeasurement(measured.value);
+        m_form->enterMeasurement(measured.reading);
         return;
     }
     const EntryResult result = readEntry(text, m_form->bandCountMode());
     if (result.error) {
-        showMessage(fromUtf8(entryMessage(*result.error, text, m_language)));
+        showMessage(fromUtf8(entryMessage(*result.error, result.quote, m_language)));
         return;
     }
     close();
     m_form->setBands(result.setting);
+    // The bands are set; the note says why the power rating typed with them is not.
+    if (!result.power.empty()) {
+        showMessage(fromUtf8(powerNote(result.power, m_language)));
+        QTimer::singleShot(NoteShown, m_message, &QLabel::hide);
+    }
 }
 
 void ValueEntryField::close()

@@ -12,7 +12,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -115,7 +118,7 @@ void measure(benchmark::State &state, bool atStart)
         const Selection &s = selections[i];
         const MeasurementAnswer answer = checkMeasurement(
             atStart ? BandState {} : s.state, atStart ? FourBands : s.mode, measured[i]);
-        std::vector<std::string> lines = measurementLines(answer, Language::English, ".");
+        std::vector<std::string> lines = measurementLines(answer, Language::English, ".", ",");
         benchmark::DoNotOptimize(lines);
         i = (i + 1) % selections.size();
     }
@@ -133,5 +136,32 @@ void BM_MeasurementAnswer_AtStart(benchmark::State &state)
     measure(state, true);
 }
 BENCHMARK(BM_MeasurementAnswer_AtStart);
+
+// What a user types off a meter's display, six digits with a prefix ("4.63215 k"): read,
+// checked against random readings and said in lines.
+void BM_MeasurementAnswer_SixDigitReading(benchmark::State &state)
+{
+    const std::vector<Selection> selections = readings(false);
+    constexpr std::array<std::string_view, 4> Prefixes { "k", " k", " M", " G\u03A9" };
+    std::vector<std::string> typed;
+    Random random;
+    for (size_t i = 0; i < selections.size(); ++i) {
+        const std::string digits = std::to_string(100000 + random.next(900000));
+        const size_t point = 1 + random.next(3);
+        typed.push_back(digits.substr(0, point) + "." + digits.substr(point) +
+                        std::string(Prefixes[random.next(uint32_t(Prefixes.size()))]));
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        const Selection &s = selections[i];
+        const ParsedMeasurement measured = parseMeasurement(typed[i]);
+        const MeasurementAnswer answer = checkMeasurement(s.state, s.mode, measured.reading);
+        std::vector<std::string> lines = measurementLines(answer, Language::English, ".", ",");
+        benchmark::DoNotOptimize(lines);
+        i = (i + 1) % selections.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MeasurementAnswer_SixDigitReading);
 
 } // namespace

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the input as typed text in every band-count mode. Whatever is accepted must set bands
 // that the result's own texts read back as the same value, tolerance and coefficient, and that
-// show the value exactly; whatever is refused has a message in both languages.
+// show the value exactly; whatever is refused has a message in both languages. Read as a
+// meter's reading, it is refused with a message or answered in lines.
 
 #include "model/bands.h"
 #include "model/e_series.h"
 #include "model/evaluate.h"
+#include "model/measurement.h"
+#include "model/meter_reading.h"
 #include "model/value_entry.h"
 
 #include <cstddef>
@@ -20,9 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const ParsedValue parsed = parseValue(text);
     if (parsed.error) {
         for (Language language : { Language::English, Language::German }) {
-            if (entryMessage(*parsed.error, text, language).empty())
+            if (entryMessage(*parsed.error, parsed.quote, language).empty())
                 __builtin_trap();
         }
+    }
+    const ParsedMeasurement measured = parseMeasurement(text);
+    for (Language language : { Language::English, Language::German }) {
+        if (measured.error ? entryMessage(*measured.error, measured.quote, language).empty()
+                           : measurementLines(checkMeasurement({}, FourBands, measured.reading),
+                                              language, ",", ".")
+                                 .empty())
+            __builtin_trap();
     }
     for (const BandCountInfo &b : BandCounts) {
         const EntryResult entry = readEntry(text, b.mode);

@@ -56,6 +56,23 @@ passende Normteile:
   E24: gelb violett rot gold: 4,7 kΩ ±5 %
 """
 
+CHECK_METER_6_DIGITS_EN = """measured 4.63215 kΩ: within 4.465 kΩ … 4.935 kΩ, −1.44 % from 4.7 kΩ
+readings that fit:
+  yellow violet red gold: 4.7 kΩ ±5 % (as shown)
+"""
+
+CHECK_FACTOR_DE = """gemessen 10 MΩ: außerhalb 4,465 kΩ … 4,935 kΩ, das 2.128-Fache des Nennwerts 4,7 kΩ
+keine Lesart passt; passende Normteile:
+  E12: braun schwarz blau silber: 10 MΩ ±10 %
+  E24: braun schwarz blau gold: 10 MΩ ±5 %
+sonst ist das Bauteil vielleicht beschädigt oder wurde in der Schaltung gemessen
+"""
+
+CHECK_NO_STANDARD_PART_EN = """measured 500 GΩ: outside 4.465 kΩ … 4.935 kΩ, 106,382,979 × the nominal 4.7 kΩ
+no standard part fits
+perhaps the part is damaged, or it was measured in circuit
+"""
+
 
 def reading(colours, ohms, tolerance, low, high, series, tempco=None):
     return {"colours": colours, "bands": len(colours), "ohms": ohms,
@@ -151,6 +168,28 @@ CASES = {
     "check_stdin_refused_line": (["check", "-"], EN, "470 yellow violet red gold\nx\n", 1,
                                  "\t".join(CHECK_470_EN.splitlines()) + "\n"
                                  + "“x”: Not a value: try 470, 4.7k, 4k7 or R22\n", ""),
+    # What a meter shows: any number of digits a meter has, prefix, blank and unit, OL.
+    "check_meter_six_digits": (["check", "4.63215k", "yellow", "violet", "red", "gold"], EN,
+                               None, 0, CHECK_METER_6_DIGITS_EN, ""),
+    "check_meter_comma_prefix_unit_german": (
+        ["check", "4,632 kΩ", "gelb", "violett", "rot", "gold"], DE, None, 0,
+        "gemessen 4,632 kΩ: innerhalb 4,465 kΩ … 4,935 kΩ, −1,45 % gegenüber 4,7 kΩ\n"
+        "passende Lesarten:\n  gelb violett rot gold: 4,7 kΩ ±5 % (wie dargestellt)\n", ""),
+    "check_factor_german": (["check", "10M", "gelb", "violett", "rot", "gold"], DE, None, 0,
+                            CHECK_FACTOR_DE, ""),
+    "check_no_standard_part": (["check", "500G", "yellow", "violet", "red", "gold"], EN, None, 0,
+                               CHECK_NO_STANDARD_PART_EN, ""),
+    "check_short": (["check", "0", "yellow", "violet", "red", "gold"], EN, None, 0,
+                    "measured 0 Ω: outside 4.465 kΩ … 4.935 kΩ, −100 % from 4.7 kΩ\n"
+                    "a short or a zero-ohm link\n", ""),
+    "check_open_german": (["check", "O.L", "gelb", "violett", "rot", "gold"], DE, None, 0,
+                          "gemessen OL: Das Bauteil ist unterbrochen, oder der Messbereich ist "
+                          "zu klein\n", ""),
+    "check_open_json": (["--json", "check", "OL"], EN, None, 0, [{
+        "measured_ohms": None, "reading": None, "in_range": None, "deviation_percent": None,
+        "fits": [], "standard_parts": []}], ""),
+    "check_meter_ten_digits": (["check", "1234567891"], EN, None, 1, None,
+                               "“1234567891”: More than a meter shows: at most nine digits"),
     "help": (["--help"], EN, None, 0, "CONTAINS:read COLOUR...", ""),
     "help_german": (["read", "-h"], DE, None, 0, "CONTAINS:read FARBE...", ""),
     "version": (["-V"], EN, None, 0, "tavrel 1.0.0\n", ""),

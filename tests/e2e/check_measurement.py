@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Which part is in the hand, through the clipboard under Xvfb: the misreadings of a reading
-that is no standard value, a measurement that names the misread band, and a measurement at
-start that names the standard part. Clicks with the mouse, Ctrl+M, typing and Ctrl+C as a
-user makes them.
+"""Which part is in the hand, through the clipboard under Xvfb: the details before any band is
+chosen, the misreadings of a reading that is no standard value, a measurement that names the
+misread band, a measurement at start that names the standard part, and a meter's own reading:
+four significant digits with prefix and blank, and an open circuit (OL). Clicks with the
+mouse, Ctrl+M, typing and Ctrl+C as a user makes them.
 
     check_measurement.py <build>/bin en|de
 """
@@ -21,11 +22,18 @@ EXPECTED = {
     "en": {"misread": "yellow orange red gold: 4.3 k\u03a9",
            "fits": "yellow violet brown gold: 470 \u03a9 \u00b15 %",
            "standard": "yellow violet red gold: 4.7 k\u03a9 \u00b15 %",
-           "measured_470": "470", "measured_463": "4.63k"},
+           "measured_470": "470", "measured_463": "4.63k",
+           "start": "no band chosen yet: click a colour for each band",
+           "meter_typed": "4.632 k", "meter": "measured 4.632 k\u03a9: within 4.465 k\u03a9",
+           "open": "measured OL: the part is open"},
     "de": {"misread": "gelb orange rot gold: 4,3 k\u03a9",
            "fits": "gelb violett braun gold: 470 \u03a9 \u00b15 %",
            "standard": "gelb violett rot gold: 4,7 k\u03a9 \u00b15 %",
-           "measured_470": "470", "measured_463": "4,63k"},
+           "measured_470": "470", "measured_463": "4,63k",
+           "start": "noch kein Ring gew\u00e4hlt: f\u00fcr jeden Ring eine Farbe anklicken",
+           "meter_typed": "4,632 k",
+           "meter": "gemessen 4,632 k\u03a9: innerhalb 4,465 k\u03a9",
+           "open": "gemessen OL: Das Bauteil ist unterbrochen"},
 }[LANGUAGE]
 
 
@@ -48,6 +56,9 @@ def body(workdir, out):
                 x.tool("xdotool", "key", "Escape")
                 app.wait_others_gone(f"{name}: Esc")
 
+            # Before any click the details say how to begin, not what the start fill reads as.
+            copied(EXPECTED["start"], "the details at start")
+
             # At start: the standard parts that hold 4.63 kΩ.
             measure(EXPECTED["measured_463"], "start-4k63")
             copied(EXPECTED["standard"], "4.63 kΩ at start")
@@ -61,6 +72,12 @@ def body(workdir, out):
             x.click(win, *swatch_point(ROW_TOPS[4][1], "7"))
             measure(EXPECTED["measured_470"], "470-on-4k7")
             copied(EXPECTED["fits"], "470 Ω on yellow violet red gold")
+
+            # What the meter shows, as it shows it: four digits, a blank and the prefix.
+            measure(EXPECTED["meter_typed"], "meter-4k632")
+            copied(EXPECTED["meter"], "4.632 kΩ on yellow violet red gold")
+            measure("OL", "meter-open")
+            copied(EXPECTED["open"], "OL on yellow violet red gold")
 
 
 if __name__ == "__main__":

@@ -53,12 +53,14 @@ def body(workdir, out):
                 app.wait_other_window()
                 x.tool("import", "-window", "root", os.path.join(out, f"{name}.png"))
 
-            # The focus starts on the count shown: Space there changes nothing.
+            # The focus starts on the count shown: Space there changes nothing. Row 1's black,
+            # picked next, lets the details list the bands of the count shown.
             keys("space")
+            keys("Tab", "space")
             copied(EXPECTED["start"], "Space at start")
 
-            # Into row 1 and back: the selector takes the focus on 4 bands, two steps on is 6.
-            keys("Tab", "shift+Tab", "Right", "Right")
+            # Back from row 1: the selector takes the focus on 4 bands, two steps on is 6.
+            keys("shift+Tab", "Right", "Right")
             copied(EXPECTED["six"], "Shift+Tab into the selector, Right, Right")
 
             # 5 bands and a tolerance by value; then a measurement lists several parts.

@@ -10,6 +10,7 @@
 
 #include "cli/answer.h"
 #include "model/measurement.h"
+#include "model/meter_reading.h"
 #include "model/reading.h"
 #include "model/user_language.h"
 #include "model/value_entry.h"
@@ -69,12 +70,12 @@ int main(int argc, char **argv)
     if (!measuring)
         return print(readingLines(reading.state, reading.mode, language, decimal, thousands));
 
-    const ParsedValue measured = parseValue(args[1]);
+    const ParsedMeasurement measured = parseMeasurement(args[1]);
     if (measured.error) {
         std::fprintf(stderr, "window_lines: %s\n",
-                     entryMessage(*measured.error, args[1], language).c_str());
+                     entryMessage(*measured.error, measured.quote, language).c_str());
         return 1;
     }
-    return print(measurementLines(checkMeasurement(reading.state, reading.mode, measured.value),
-                                  language, decimal));
+    return print(measurementLines(checkMeasurement(reading.state, reading.mode, measured.reading),
+                                  language, decimal, thousands));
 }

@@ -279,7 +279,7 @@ TEST_P(MeasurementLines, SayWhatTheMeasurementMeans)
     const auto &[c, separators] = GetParam();
     const MeasurementAnswer answer =
         checkMeasurement(stateFromBands(c.mode, c.entered), c.mode, c.measured);
-    EXPECT_EQ(measurementLines(answer, c.language, separators.decimal),
+    EXPECT_EQ(measurementLines(answer, c.language, separators.decimal, separators.thousands),
               replaceFullStops(c.expected, separators.decimal));
 }
 

@@ -102,7 +102,10 @@ std::string faultsOf(BandCountMode mode, const Colours &entered, size_t &listed)
                 physical[band] = Colour(c);
                 const Colours reading = fromOtherEnd ? reversedColours(physical) : physical;
                 const size_t place = fromOtherEnd ? entered.size() - 1 - band : band;
-                if (info(mode).rows[place] == Row::TempCo || !readable(mode, reading))
+                // A coefficient look-alike counts only where it makes the other end readable.
+                const bool coefficientOnly = info(mode).rows[place] == Row::TempCo &&
+                    (!fromOtherEnd || readable(mode, reversedColours(entered)));
+                if (coefficientOnly || !readable(mode, reading))
                     continue;
                 const BandState s = stateFromBands(mode, reading);
                 if (seriesValue(mode, s) && reading[0] != Black && reading != entered &&
@@ -248,6 +251,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SixBands,
                       { Yellow, Yellow, Black, Brown, Gold, Red },
                       { { Yellow, Orange, Black, Brown, Gold, Red } },
+                      std::nullopt },
+        MisreadCase { "SixBandsCoefficientLookAlikeMakesTheOtherEndReadable",
+                      SixBands,
+                      { White, Orange, Orange, Red, Orange, Yellow },
+                      { { Yellow, Orange, Red, Orange, Orange, Grey } },
                       std::nullopt },
         MisreadCase { "ThreeBandsNinetyOneHasNoSixSeriesNeighbour",
                       ThreeBands,

@@ -117,7 +117,27 @@ const EntryCase EntryCases[] = {
     { "Empty", "  ", FourBands, Empty },
     { "ThousandsComma", "1,000", FourBands, AmbiguousMark },
     { "ThousandsFullStop", "4.700", FourBands, AmbiguousMark },
-    { "ThousandsBeforePrefix", "4.700 k", FourBands, AmbiguousMark },
+    // Before a prefix a single mark is decimal: thousands of kilohms are megohms.
+    { "MarkBeforePrefixIsDecimal", "4.700 k", FourBands, bands(FourBands, Yellow, Violet, Red) },
+    { "ThreeDecimalsBeforePrefix", "4.750k", FourBands,
+      bands(FiveBands, Yellow, Violet, Green, Brown) },
+    { "CommaBeforePrefixUnit", "1,000 kΩ", FourBands, bands(FourBands, Brown, Black, Red) },
+    // A decimal mark, then R for ohms, as parts lists write it.
+    { "MarkThenR", "4.7R", FourBands, bands(FourBands, Yellow, Violet, Gold) },
+    { "LeadingZeroMarkThenR", "0.1R", FourBands, bands(FourBands, Brown, Black, Silver) },
+    { "CommaThenR", "0,1R", FourBands, bands(FourBands, Brown, Black, Silver) },
+    { "MarkThenRAndLetter", "4.7RJ", FourBands,
+      with(bands(FourBands, Yellow, Violet, Gold), Gold) },
+    // A power rating is read and left out: no band marks it.
+    { "PowerFraction", "4k7 1/4W", FourBands, bands(FourBands, Yellow, Violet, Red) },
+    { "PowerDecimalBeforeTolerance", "4k7 0.25 W 5%", FourBands,
+      with(bands(FourBands, Yellow, Violet, Red), Gold) },
+    { "PowerAfterTolerance", "4K7J 250mW", FourBands,
+      with(bands(FourBands, Yellow, Violet, Red), Gold) },
+    { "LetterWIsATolerance", "4K7W", FiveBands,
+      with(bands(FiveBands, Yellow, Violet, Black, Brown), Orange) },
+    { "PowerTwice", "4k7 1/4W 1W", FourBands, NotAValue },
+    { "PowerAgainstValue", "4k7/4W", FourBands, NotAValue },
     { "TwoRkmLetters", "4k7k", FourBands, NotAValue },
     { "PrefixAlone", "k", FourBands, NotAValue },
     { "RAlone", "R", FourBands, NotAValue },
@@ -269,9 +289,9 @@ INSTANTIATE_TEST_SUITE_P(Values, EntryTest, ::testing::ValuesIn(EntryCases),
 TEST(EntryMessages, OneDistinctLinePerReasonInEachLanguage)
 {
     std::set<std::string_view> seen;
-    for (EntryError e :
-         { Empty, NotAValue, AmbiguousMark, TooManyDigits, BelowMinimum, TooFine, AboveMaximum,
-           AmbiguousExponent, ToleranceNotShown, TempCoNotShown, TwentyPercentTwoDigits }) {
+    for (EntryError e : { Empty, NotAValue, AmbiguousMark, TooManyDigits, BelowMinimum, TooFine,
+                          AboveMaximum, AmbiguousExponent, ToleranceNotShown, TempCoNotShown,
+                          TwentyPercentTwoDigits, NotAMeterReading }) {
         for (Language language : { Language::English, Language::German }) {
             const std::string_view text = entryErrorText(e, language);
             EXPECT_FALSE(text.empty());
@@ -304,9 +324,11 @@ const MessageCase MessageCases[] = {
     { "ThousandsOrOhms", "1,000", AmbiguousMark,
       "1,000: decimal mark or thousands separator? Type 1R or 1k",
       "1,000: Dezimal- oder Tausendertrennzeichen? 1R oder 1k eingeben" },
-    { "ThousandsOrKilo", "4.700 k", AmbiguousMark,
-      "4.700 k: decimal mark or thousands separator? Type 4k7 or 4M7",
-      "4.700 k: Dezimal- oder Tausendertrennzeichen? 4k7 oder 4M7 eingeben" },
+    { "ThousandsOrOhmsFullStop", "4.700 Ω", AmbiguousMark,
+      "4.700 Ω: decimal mark or thousands separator? Type 4R7 or 4k7",
+      "4.700 Ω: Dezimal- oder Tausendertrennzeichen? 4R7 oder 4k7 eingeben" },
+    { "PartNotUnderstood", "4k7 1/4V", NotAValue, "1/4V is not a value, tolerance or coefficient",
+      "1/4V ist weder Wert noch Toleranz noch TK" },
     { "EAsMarkOrExponent", "4E7", AmbiguousExponent,
       "4E7: E as decimal mark or exponent? Type 4R7 or 40M",
       "4E7: E als Komma oder Exponent? 4R7 oder 40M eingeben" },
@@ -348,12 +370,24 @@ TEST_P(MessageTest, NamesWhatWasTyped)
     const EntryResult r = readEntry(c.typed, FourBands);
     ASSERT_TRUE(r.error);
     ASSERT_EQ(int(*r.error), int(c.error));
-    EXPECT_EQ(entryMessage(*r.error, c.typed, Language::English), c.english);
-    EXPECT_EQ(entryMessage(*r.error, c.typed, Language::German), c.german);
+    EXPECT_EQ(entryMessage(*r.error, r.quote, Language::English), c.english);
+    EXPECT_EQ(entryMessage(*r.error, r.quote, Language::German), c.german);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, MessageTest, ::testing::ValuesIn(MessageCases),
                          [](const auto &row) { return std::string(row.param.name); });
+
+TEST(PowerRating, IsKeptForTheNoteOnly)
+{
+    const EntryResult r = readEntry("4k7 5% 1/4 W", FourBands);
+    ASSERT_FALSE(r.error);
+    EXPECT_EQ(r.power, "1/4 W");
+    EXPECT_EQ(powerNote(r.power, Language::English),
+              "1/4 W left out: no band marks the power rating");
+    EXPECT_EQ(powerNote(r.power, Language::German),
+              "1/4 W weggelassen: Die Belastbarkeit zeigt kein Ring");
+    EXPECT_TRUE(readEntry("4k7", FourBands).power.empty());
+}
 
 BandState stateOf(const BandSetting &s, BandState start = {})
 {

@@ -32,6 +32,9 @@ private slots:
     void menuEntryAndCtrlMOpenTheFieldForAMeasurement();
     void escDropsTheMeasurement();
     void answerJoinsTheDetailsUntilTheBandsChange();
+    void detailsSayHowToBeginUntilABandIsChosen();
+    void meterReadingsAsTheMeterShowsThem_data();
+    void meterReadingsAsTheMeterShowsThem();
     void choosingAPartSetsItsBands_data();
     void choosingAPartSetsItsBands();
     void keysWhileThePopupIsOpen_data();
@@ -146,6 +149,47 @@ void MeasurementTest::answerJoinsTheDetailsUntilTheBandsChange()
     QVERIFY(form()->readingDetails().contains(fits));
     clickSwatch(form(), Row::Digit2, Colour::Blue);
     QVERIFY(!form()->readingDetails().contains(QStringLiteral("measured")));
+}
+
+void MeasurementTest::detailsSayHowToBeginUntilABandIsChosen()
+{
+    const QString begin = QStringLiteral(
+        "no band chosen yet: click a colour for each band, band 1 at the top, or type a value");
+    QCOMPARE(form()->readingDetails(), begin);
+    // A black band clicked is chosen, though it looks as it did.
+    clickSwatch(form(), Row::Digit1, Colour::Black);
+    QVERIFY(form()->readingDetails().startsWith(QStringLiteral("colours: black")));
+}
+
+void MeasurementTest::meterReadingsAsTheMeterShowsThem_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("four digits, blank, prefix")
+        << "4,632 k" << QString::fromUtf8("measured 4.632 k\u03A9: within 4.465 k\u03A9");
+    QTest::newRow("six digits") << "4632.15"
+                                << QString::fromUtf8("measured 4.63215 k\u03A9: within");
+    QTest::newRow("mark before prefix")
+        << "4.700k" << QString::fromUtf8("measured 4.7 k\u03A9: within");
+    QTest::newRow("open circuit") << "OL"
+                                  << QString::fromUtf8("measured OL: the part is open, or the "
+                                                       "meter\u2019s range is too low");
+    QTest::newRow("short") << "0.03" << QStringLiteral("a short or a zero-ohm link");
+}
+
+void MeasurementTest::meterReadingsAsTheMeterShowsThem()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, line);
+    for (auto [row, colour] : Clicks { { Row::Digit1, Colour::Yellow },
+                                       { Row::Digit2, Colour::Violet },
+                                       { Row::Multiplier, Colour::Red },
+                                       { Row::Tolerance, Colour::Gold } })
+        clickSwatch(form(), row, colour);
+    measure(typed);
+    QVERIFY(!field()->isVisible());
+    QVERIFY2(form()->readingDetails().contains(line), qPrintable(form()->readingDetails()));
+    QVERIFY(form()->measurementPopup()->accessibleDescription().contains(line));
 }
 
 void MeasurementTest::choosingAPartSetsItsBands_data()

@@ -116,6 +116,7 @@ private slots:
     void fieldIsNamed();
     void pasteOpensTheField();
     void oldPrefixHiddenWhileOpen();
+    void powerRatingSetsTheBandsWithANote();
     void refusalStaysOnScreen_data();
     void refusalStaysOnScreen();
 
@@ -166,6 +167,13 @@ void ValueEntryTest::typedValueActsLikeClicks_data()
                                                           { Row::Digit2, Violet },
                                                           { Row::Digit3, Green },
                                                           { Row::Multiplier, Black } };
+    QTest::newRow("4.7R") << int(FourBands) << "4.7R" << int(FourBands)
+                          << Clicks { { Row::Digit1, Yellow },
+                                      { Row::Digit2, Violet },
+                                      { Row::Multiplier, Gold } };
+    QTest::newRow("4.700k mark before prefix is decimal")
+        << int(FourBands) << "4.700k" << int(FourBands)
+        << Clicks { { Row::Digit1, Yellow }, { Row::Digit2, Violet }, { Row::Multiplier, Red } };
     QTest::newRow("R22") << int(FourBands) << "R22" << int(FourBands)
                          << Clicks { { Row::Digit1, Red },
                                      { Row::Digit2, Red },
@@ -542,6 +550,23 @@ void ValueEntryTest::refusalStaysOnScreen()
     QVERIFY(room.contains(message()->frameGeometry()));
     QVERIFY(!message()->frameGeometry().intersects(
         QRect(field()->mapToGlobal(QPoint(0, 0)), field()->size())));
+}
+
+// No band marks the power: the value's bands are set and a note says why the power is not.
+void ValueEntryTest::powerRatingSetsTheBandsWithANote()
+{
+    type(form(), QStringLiteral("4k7 1/4W"));
+    press(form(), Qt::Key_Return);
+    QVERIFY(!field()->isVisible());
+    const BandState typed = form()->bandState();
+    QVERIFY(message()->isVisible());
+    QCOMPARE(message()->text(), QStringLiteral("1/4W left out: no band marks the power rating"));
+
+    restart();
+    type(form(), QStringLiteral("4k7"));
+    press(form(), Qt::Key_Return);
+    QCOMPARE(typed, form()->bandState());
+    QVERIFY(!message()->isVisible());
 }
 
 QTEST_MAIN(ValueEntryTest)

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Why a typed value is refused, in the window's language, from what the reading of the text
+// kept for the message.
+#include "model/colour_table.h"
+#include "model/decimal_text.h"
+#include "model/texts.h"
+#include "model/value_entry.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace tavrel {
+
+namespace {
+
+// Longer input is not repeated in a one-line message.
+constexpr size_t MaxQuote = 20;
+
+// What the bands of a row offer, from the table, ascending: "0.05/0.1/.../10", with the
+// language's decimal mark; extra joins them, as 20 % does the tolerances.
+std::string offeredList(std::string_view ColourInfo::*text, std::string_view extra,
+                        Language language)
+{
+    // Keyed in hundredths: every text of the table has at most two decimals.
+    std::vector<std::pair<uint64_t, std::string_view>> values;
+    const auto add = [&](std::string_view value) {
+        if (const std::optional<Decimal> d = parseDecimal(value))
+            values.emplace_back(d->digits * powerOfTen(d->exponent + 2), value);
+    };
+    for (const ColourInfo &c : Palette)
+        add(c.*text);
+    add(extra);
+    std::sort(values.begin(), values.end());
+    std::string list;
+    for (const auto &[key, value] : values) {
+        if (!list.empty())
+            list += '/';
+        for (char c : value)
+            list += c == '.' && language == Language::German ? ',' : c;
+    }
+    return list;
+}
+
+std::string filled(std::string_view pattern, std::array<std::string_view, 3> args)
+{
+    std::string out;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+            pattern[i + 1] <= '3') {
+            out += args[size_t(pattern[i + 1] - '1')];
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string_view entryErrorText(EntryError error, Language language)
+{
+    const EntryErrorTexts &t = texts(language).entryErrors;
+    switch (error) {
+    case EntryError::Empty:
+        return t.empty;
+    case EntryError::NotAValue:
+        return t.notAValue;
+    case EntryError::AmbiguousMark:
+        return t.ambiguousMark;
+    case EntryError::TooManyDigits:
+        return t.tooManyDigits;
+    case EntryError::BelowMinimum:
+        return t.belowMinimum;
+    case EntryError::TooFine:
+        return t.tooFine;
+    case EntryError::AboveMaximum:
+        return t.aboveMaximum;
+    case EntryError::AmbiguousExponent:
+        return t.ambiguousExponent;
+    case EntryError::ToleranceNotShown:
+        return t.toleranceNotShown;
+    case EntryError::TempCoNotShown:
+        return t.tempCoNotShown;
+    case EntryError::TwentyPercentTwoDigits:
+        return t.twentyPercentTwoDigits;
+    case EntryError::NotAMeterReading:
+        return texts(language).meter.notAMeterReading;
+    }
+    return {};
+}
+
+std::string entryMessage(EntryError error, const EntryQuote &quote, Language language)
+{
+    const EntryErrorTexts &t = texts(language).entryErrors;
+    std::string_view pattern;
+    std::string typed = quote.typed;
+    std::string second;
+    switch (error) {
+    case EntryError::TooManyDigits:
+        pattern = t.quotedTooManyDigits;
+        break;
+    case EntryError::AmbiguousMark:
+        pattern = t.quotedAmbiguousMark;
+        break;
+    case EntryError::AmbiguousExponent:
+        pattern = t.quotedAmbiguousExponent;
+        break;
+    case EntryError::ToleranceNotShown:
+        pattern = t.quotedToleranceNotShown;
+        if (!quote.letterPercent.empty()) {
+            typed = "\u00B1";
+            for (char c : quote.letterPercent)
+                typed += c == '.' && language == Language::German ? ',' : c;
+            typed += " %";
+        }
+        second = offeredList(&ColourInfo::toleranceText, toleranceOf({}, ThreeBands), language);
+        break;
+    case EntryError::TempCoNotShown:
+        pattern = t.quotedTempCoNotShown;
+        second = offeredList(&ColourInfo::tempCoText, {}, language);
+        break;
+    case EntryError::NotAValue:
+        pattern = texts(language).meter.quotedNotUnderstood;
+        break;
+    default:
+        break;
+    }
+    const bool twoReadings =
+        error == EntryError::AmbiguousMark || error == EntryError::AmbiguousExponent;
+    if (pattern.empty() || typed.empty() || typed.size() > MaxQuote ||
+        (twoReadings && (quote.first.empty() || quote.second.empty())))
+        return std::string(entryErrorText(error, language));
+    if (twoReadings)
+        return filled(pattern, { typed, quote.first, quote.second });
+    return filled(pattern, { typed, second, {} });
+}
+
+std::string powerNote(std::string_view power, Language language)
+{
+    return filled(texts(language).meter.powerIgnored, { power, {}, {} });
+}
+
+} // namespace tavrel

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What a multimeter shows, typed as the user reads it off the display.
+
+#include "model/exact_ohms.h"
+#include "model/value_entry.h"
+
+#include <optional>
+#include <string_view>
+
+namespace tavrel {
+
+/** What a meter shows: a resistance, or an open circuit ("OL"). */
+struct MeterReading
+{
+    MeterReading() = default;
+    // Implicit: every resistance is a reading.
+    constexpr MeterReading(ExactOhms value) : ohms(value) { }
+
+    static constexpr MeterReading openCircuit()
+    {
+        MeterReading r;
+        r.open = true;
+        return r;
+    }
+
+    ExactOhms ohms;
+    bool open = false;
+};
+
+/** A measured value as typed: what the meter showed, or why it is refused. */
+struct ParsedMeasurement
+{
+    MeterReading reading;
+    std::optional<EntryError> error;
+    EntryQuote quote; // for the message when refused
+};
+
+/**
+ * Reads a measured resistance as the meter shows it, in the forms parseValue reads a value
+ * ("4.632k", "4,632 kΩ", "10.013 k", "4632", "0.05", "4k632"), exactly and with any number of
+ * significant digits a meter shows: up to nine, from 1 nΩ to 999 TΩ. "OL", "O.L" and "open"
+ * (any case, a prefix and unit may follow) are an open circuit. A tolerance, coefficient or
+ * power rating after the value says nothing about the measurement and is ignored.
+ */
+ParsedMeasurement parseMeasurement(std::string_view text);
+
+} // namespace tavrel

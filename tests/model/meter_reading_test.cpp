@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model_test_support.h"
+
+#include "model/measurement.h"
+#include "model/meter_reading.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tavrel::test {
+namespace {
+
+using enum Colour;
+using enum EntryError;
+using Colours = std::vector<Colour>;
+
+struct OpenCircuit
+{
+};
+
+struct MeterCase
+{
+    const char *name;
+    const char *typed;
+    std::variant<ExactOhms, OpenCircuit, EntryError> expected;
+};
+
+const MeterCase MeterCases[] = {
+    // What meters show: four to nine digits, with or without prefix, unit and blanks.
+    { "FourDigitsPrefix", "4.632k", ExactOhms { 4632, 0 } },
+    { "FourDigitsPlain", "4632", ExactOhms { 4632, 0 } },
+    { "FiveDigits", "10.013k", ExactOhms { 10013, 0 } },
+    { "CommaPrefixUnit", "4,632 k\u03A9", ExactOhms { 4632, 0 } },
+    { "TrailingZerosBeforePrefix", "4.700k", ExactOhms { 47, 2 } },
+    { "SixDigitsMega", "1.99999 M\u03A9", ExactOhms { 199999, 1 } },
+    { "NineDigits", "199.999999 kohm", ExactOhms { 199999999, -3 } },
+    { "Rkm", "4k632", ExactOhms { 4632, 0 } },
+    { "FinerThanBands", "0.05", ExactOhms { 5, -2 } },
+    { "Milliohms", "0,012 \u03A9", ExactOhms { 12, -3 } },
+    { "Zero", "0", ExactOhms { 0, 0 } },
+    { "Tera", "2.5 T", ExactOhms { 25, 11 } },
+    { "ToleranceSaysNothing", "4.632k 5%", ExactOhms { 4632, 0 } },
+    // An open circuit, as meters show it.
+    { "Overload", "OL", OpenCircuit {} },
+    { "OverloadWithMarkAndUnit", " O.L M\u03A9 ", OpenCircuit {} },
+    { "OverloadLowerCase", "ol", OpenCircuit {} },
+    { "Open", "Open", OpenCircuit {} },
+    // Refusals.
+    { "ThreeDecimalsNoPrefix", "4.632", AmbiguousMark },
+    { "TenDigits", "1234567891", NotAMeterReading },
+    { "BelowNanohm", "0.0000000001", NotAMeterReading },
+    { "AboveTera", "1000T", NotAMeterReading },
+    { "Empty", " ", Empty },
+    { "Word", "short", NotAValue },
+    { "OverloadAndValue", "OL 4k7", NotAValue },
+};
+
+void PrintTo(const MeterCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class MeterTest : public testing::TestWithParam<MeterCase>
+{
+};
+
+TEST_P(MeterTest, ReadsWhatTheMeterShows)
+{
+    const MeterCase &c = GetParam();
+    const ParsedMeasurement m = parseMeasurement(c.typed);
+    if (const auto *ohms = std::get_if<ExactOhms>(&c.expected)) {
+        ASSERT_FALSE(m.error) << int(*m.error);
+        EXPECT_FALSE(m.reading.open);
+        EXPECT_EQ(m.reading.ohms.significand, ohms->significand);
+        EXPECT_EQ(m.reading.ohms.exponent, ohms->exponent);
+    } else if (std::holds_alternative<OpenCircuit>(c.expected)) {
+        ASSERT_FALSE(m.error) << int(*m.error);
+        EXPECT_TRUE(m.reading.open);
+    } else {
+        ASSERT_TRUE(m.error);
+        EXPECT_EQ(int(*m.error), int(std::get<EntryError>(c.expected)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, MeterTest, testing::ValuesIn(MeterCases),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+TEST(MeterMessages, SuggestTheTwoReadingsOfAMark)
+{
+    const ParsedMeasurement m = parseMeasurement("4.632");
+    ASSERT_TRUE(m.error);
+    EXPECT_EQ(entryMessage(*m.error, m.quote, Language::English),
+              "4.632: decimal mark or thousands separator? Type 4R632 or 4k632");
+    EXPECT_EQ(entryMessage(*m.error, m.quote, Language::German),
+              "4.632: Dezimal- oder Tausendertrennzeichen? 4R632 oder 4k632 eingeben");
+    const ParsedMeasurement tooLong = parseMeasurement("1234567891");
+    ASSERT_TRUE(tooLong.error);
+    EXPECT_EQ(entryMessage(*tooLong.error, tooLong.quote, Language::English),
+              "More than a meter shows: at most nine digits, 1 n\u03A9 to 999 T\u03A9");
+}
+
+// A six-digit reading compares exactly with the bounds of the range.
+TEST(MeterReadings, CompareExactlyAtTheBounds)
+{
+    const BandState state = stateFromBands(FourBands, { Yellow, Violet, Red, Gold });
+    const auto within = [&](const char *typed) {
+        const ParsedMeasurement m = parseMeasurement(typed);
+        EXPECT_FALSE(m.error) << typed;
+        return checkMeasurement(state, FourBands, m.reading).inRange;
+    };
+    EXPECT_TRUE(within("4.46500k"));
+    EXPECT_FALSE(within("4.46499k"));
+    EXPECT_TRUE(within("4935.00"));
+    EXPECT_FALSE(within("4.935001 k"));
+}
+
+struct MeterLinesCase
+{
+    std::string name;
+    BandCountMode mode;
+    Colours entered;
+    const char *typed;
+    Language language;
+    Separators separators;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const MeterLinesCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class MeterLines : public testing::TestWithParam<MeterLinesCase>
+{
+};
+
+TEST_P(MeterLines, SayWhatTheMeterShows)
+{
+    const MeterLinesCase &c = GetParam();
+    const ParsedMeasurement m = parseMeasurement(c.typed);
+    ASSERT_FALSE(m.error);
+    const MeasurementAnswer answer =
+        checkMeasurement(stateFromBands(c.mode, c.entered), c.mode, m.reading);
+    EXPECT_EQ(measurementLines(answer, c.language, c.separators.decimal, c.separators.thousands),
+              c.expected);
+}
+
+constexpr Separators FullStop = SeparatorSets[0];
+constexpr Separators Comma = SeparatorSets[1];
+
+INSTANTIATE_TEST_SUITE_P(
+    Model, MeterLines,
+    testing::Values(
+        MeterLinesCase { "FactorWithOneDecimal",
+                         FourBands,
+                         { Yellow, Violet, Red, Gold },
+                         "100k",
+                         Language::English,
+                         FullStop,
+                         { "measured 100 k\u03A9: outside 4.465 k\u03A9 \u2026 4.935 k\u03A9, "
+                           "21.3 \u00D7 the nominal 4.7 k\u03A9",
+                           "no reading fits; standard parts that do:",
+                           "  E12: brown black yellow silver: 100 k\u03A9 \u00B110 %",
+                           "  E24: brown black yellow gold: 100 k\u03A9 \u00B15 %",
+                           "else the part may be damaged, or was measured in circuit" } },
+        MeterLinesCase {
+            "FactorGroupedGerman",
+            FourBands,
+            { Yellow, Violet, Red, Gold },
+            "10M",
+            Language::German,
+            Comma,
+            { "gemessen 10 M\u03A9: au\u00DFerhalb 4,465 k\u03A9 \u2026 4,935 k\u03A9, "
+              "das 2.128-Fache des Nennwerts 4,7 k\u03A9",
+              "keine Lesart passt; passende Normteile:",
+              "  E12: braun schwarz blau silber: 10 M\u03A9 \u00B110 %",
+              "  E24: braun schwarz blau gold: 10 M\u03A9 \u00B15 %",
+              "sonst ist das Bauteil vielleicht besch\u00E4digt oder wurde in der "
+              "Schaltung gemessen" } },
+        MeterLinesCase { "NoStandardPartThenASentenceOfItsOwn",
+                         FourBands,
+                         { Yellow, Violet, Red, Gold },
+                         "500G",
+                         Language::English,
+                         FullStop,
+                         { "measured 500 G\u03A9: outside 4.465 k\u03A9 \u2026 4.935 k\u03A9, "
+                           "106,382,979 \u00D7 the nominal 4.7 k\u03A9",
+                           "no standard part fits",
+                           "perhaps the part is damaged, or it was measured in circuit" } },
+        MeterLinesCase { "ZeroIsAShort",
+                         FourBands,
+                         { Yellow, Violet, Red, Gold },
+                         "0",
+                         Language::English,
+                         FullStop,
+                         { "measured 0 \u03A9: outside 4.465 k\u03A9 \u2026 4.935 k\u03A9, "
+                           "\u2212100 % from 4.7 k\u03A9",
+                           "a short or a zero-ohm link" } },
+        MeterLinesCase {
+            "BelowOneTenthAtStartIsAShortGerman",
+            FourBands,
+            {},
+            "0,05",
+            Language::German,
+            Comma,
+            { "gemessen 0,05 \u03A9", "ein Kurzschluss oder eine Null-Ohm-Br\u00FCcke" } },
+        MeterLinesCase { "ZeroOhmLinkFits",
+                         FourBands,
+                         { Black, Black, Black, Gold },
+                         "0.02",
+                         Language::English,
+                         FullStop,
+                         { "measured 0.02 \u03A9", "readings that fit:",
+                           "  black black black gold: 0 \u03A9 \u00B15 % (as shown)" } },
+        MeterLinesCase { "OneTenthPartStillFits",
+                         FourBands,
+                         { Brown, Black, Silver, Silver },
+                         "0.095",
+                         Language::English,
+                         FullStop,
+                         { "measured 0.095 \u03A9: within 0.09 \u03A9 \u2026 0.11 \u03A9, "
+                           "\u22125 % from 0.1 \u03A9",
+                           "readings that fit:",
+                           "  brown black silver silver: 0.1 \u03A9 \u00B110 % (as shown)" } },
+        MeterLinesCase { "OpenEnglish",
+                         FourBands,
+                         { Yellow, Violet, Red, Gold },
+                         "OL",
+                         Language::English,
+                         FullStop,
+                         { "measured OL: the part is open, or the meter\u2019s range is too "
+                           "low" } },
+        MeterLinesCase { "OpenGerman",
+                         FourBands,
+                         {},
+                         "O.L",
+                         Language::German,
+                         Comma,
+                         { "gemessen OL: Das Bauteil ist unterbrochen, oder der Messbereich ist "
+                           "zu klein" } }),
+    [](const auto &row) { return row.param.name; });
+
+} // namespace
+} // namespace tavrel::test
