@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the input as typed text in every band-count mode. Whatever is accepted must set bands
 // that the result's own texts read back as the same value, tolerance and coefficient, and that
-// show the value exactly; whatever is refused has a message in both languages.
+// show the value exactly; whatever is refused has a message in both languages. The same text
+// is read as an SMD marking too: each reading's value written back in its system reads as the
+// same value, and its bands show it.
 
 #include "model/e_series.h"
 #include "model/evaluate.h"
+#include "model/smd_marking.h"
 #include "model/value_entry.h"
 
 #include <cstddef>
@@ -12,10 +15,53 @@
 #include <string>
 #include <string_view>
 
+namespace {
+
+tavrel::BandState stateOf(const tavrel::BandSetting &s)
+{
+    using namespace tavrel;
+    BandState state;
+    applySwatch(state, Row::Digit1, s.digits[0]);
+    applySwatch(state, Row::Digit2, s.digits[1]);
+    applySwatch(state, Row::Digit3, s.digits[2]);
+    applySwatch(state, Row::Multiplier, s.multiplier);
+    if (s.tolerance)
+        applySwatch(state, Row::Tolerance, *s.tolerance);
+    if (s.tempCo)
+        applySwatch(state, Row::TempCo, *s.tempCo);
+    return state;
+}
+
+void checkMarking(std::string_view text)
+{
+    using namespace tavrel;
+    const Marking marking = readMarking(text);
+    if (marking.error.has_value() == (marking.count > 0))
+        __builtin_trap();
+    for (Language language : { Language::English, Language::German }) {
+        if (marking.error ? markingMessage(marking, text, language).empty()
+                          : markingLines(marking, language, ",").empty())
+            __builtin_trap();
+    }
+    for (const MarkingReading &r : marking.readings()) {
+        const std::optional<std::string> code = markingOf(r.value, r.system);
+        if (!code)
+            __builtin_trap();
+        const Marking back = readMarking(*code);
+        if (back.error || back.found[0].system != r.system || !(back.found[0].value == r.value))
+            __builtin_trap();
+        if (r.bands && !(resistanceOf(stateOf(*r.bands), r.bands->bandCountMode) == r.value))
+            __builtin_trap();
+    }
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     using namespace tavrel;
     const std::string_view text(reinterpret_cast<const char *>(data), size);
+    checkMarking(text);
     const ParsedValue parsed = parseValue(text);
     if (parsed.error) {
         for (Language language : { Language::English, Language::German }) {
@@ -36,15 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             (parsed.tolerance && s.bandCountMode == ThreeBands) ||
             s.tolerance != parsed.tolerance || s.tempCo != parsed.tempCo)
             __builtin_trap();
-        BandState state;
-        applySwatch(state, Row::Digit1, s.digits[0]);
-        applySwatch(state, Row::Digit2, s.digits[1]);
-        applySwatch(state, Row::Digit3, s.digits[2]);
-        applySwatch(state, Row::Multiplier, s.multiplier);
-        if (s.tolerance)
-            applySwatch(state, Row::Tolerance, *s.tolerance);
-        if (s.tempCo)
-            applySwatch(state, Row::TempCo, *s.tempCo);
+        const BandState state = stateOf(s);
         if (!(resistanceOf(state, s.bandCountMode) == parsed.value))
             __builtin_trap();
         const ResultTexts shown = EvaluateResult(state, s.bandCountMode, ".", "");
