@@ -177,7 +177,7 @@ extern const Texts GermanTexts {
         .barMeaning = "Strich unter den Ziffern: ein Teil mit \u00B11 %, so kennzeichnen manche "
                       "Hersteller E24-Werte",
         .leadedPart = "bedrahtetes Bauteil: ",
-        .noBands = "keines; die Ringe stufen nicht feiner als 0,01 \u03A9",
+        .noBands = "keines; die Ringe stufen nicht feiner als 0,01 \u03A9 ab",
         .empty = "Aufdruck eingeben, z. B. 472, 1002 oder 01C",
         .notAMarking = "kein SMD-Aufdruck \u2013 z. B. 472, 4R7, 1002 oder 01C",
         .decimalMarks = "mehr als ein R als Dezimalzeichen",

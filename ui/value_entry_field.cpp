@@ -74,6 +74,7 @@ void ValueEntryField::open(const QString &typed)
     if (!m_edit->isVisible() && m_form->focusWidget() != m_edit)
         m_returnFocus = m_form->focusWidget();
     m_measuring = false;
+    m_readingMarking = false;
     m_edit->setPlaceholderText({});
     m_edit->setText(typed);
     m_edit->setAccessibleDescription({});
@@ -94,10 +95,36 @@ void ValueEntryField::openMeasurement()
     m_edit->setAccessibleDescription(fromUtf8(text.measuredValueDescription));
 }
 
+void ValueEntryField::openMarking()
+{
+    open({});
+    m_readingMarking = true;
+    const SmdTexts &text = texts(m_language).smd;
+    m_edit->setPlaceholderText(fromUtf8(text.markingHint));
+    m_edit->setAccessibleDescription(fromUtf8(text.markingDescription));
+}
+
+void ValueEntryField::applyMarking(std::string_view text)
+{
+    const Marking marking = readMarking(text);
+    if (marking.error || !marking.found[0].bands) {
+        showMessage(fromUtf8(
+            marking.error ? markingMessage(marking, text, m_language)
+                          : markingWithoutBands(marking, m_language, m_form->decimalSeparator())));
+        return;
+    }
+    close();
+    m_form->enterMarking(marking);
+}
+
 void ValueEntryField::apply()
 {
     const QByteArray utf8 = m_edit->text().toUtf8();
     const std::string_view text(utf8.constData(), size_t(utf8.size()));
+    if (m_readingMarking) {
+        applyMarking(text);
+        return;
+    }
     if (m_measuring) {
         const ParsedValue measured = parseValue(text);
         if (measured.error) {
@@ -125,6 +152,7 @@ void ValueEntryField::close()
     if (!m_edit->isVisible())
         return;
     m_measuring = false;
+    m_readingMarking = false;
     const bool hadFocus = m_edit->hasFocus();
     m_edit->hide();
     // Without a control to go back to, the window itself takes the keys, never the hidden field.

@@ -343,7 +343,7 @@ void StartupTest::windowMenuEntries()
 {
     Window w;
     const QList<QAction *> actions = w.form->systemMenu()->actions();
-    QCOMPARE(actions.size(), 8);
+    QCOMPARE(actions.size(), 9);
     QCOMPARE(withoutMnemonic(actions[0]->text()), QStringLiteral("Minimize"));
     QCOMPARE(withoutMnemonic(actions[1]->text()), QStringLiteral("Close"));
     QVERIFY(actions[2]->isSeparator());
@@ -368,6 +368,10 @@ void StartupTest::windowMenuEntries()
     QCOMPARE(withoutMnemonic(actions[7]->text()), QStringLiteral("Check a measurement\u2026"));
     QCOMPARE(actions[7]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
     QCOMPARE(actions[7]->property("tavrelCommandId").toUInt(), unsigned(MenuMeasurement));
+    // And reading an SMD marking into the bands.
+    QCOMPARE(withoutMnemonic(actions[8]->text()), QStringLiteral("Read an SMD marking\u2026"));
+    QCOMPARE(actions[8]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    QCOMPARE(actions[8]->property("tavrelCommandId").toUInt(), unsigned(MenuSmdMarking));
 }
 
 void StartupTest::addedMenuEntriesChangeNothing()

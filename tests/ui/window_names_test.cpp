@@ -124,6 +124,7 @@ private slots:
             QStringLiteral("https://tavrel.example.org"),
             pick("Copy", "Kopieren"),
             pick("Check a measurement\u2026", "Messwert pr\u00fcfen\u2026"),
+            pick("Read an SMD marking\u2026", "SMD-Aufdruck lesen\u2026"),
         };
         QCOMPARE(entries, expected);
     }
