@@ -2,6 +2,7 @@
 #include "cli/smd_answer.h"
 
 #include "model/decimal_text.h"
+#include "model/e_series.h"
 #include "model/smd_marking.h"
 
 namespace tavrel::cli {

@@ -2,6 +2,8 @@
 #include "model/smd_marking.h"
 
 #include "model/decimal_text.h"
+#include "model/e_series.h"
+#include "model/value_entry.h"
 
 #include <algorithm>
 

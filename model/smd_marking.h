@@ -5,9 +5,9 @@
 // tolerance, and tied to the bands of a leaded part of the same value, the part that replaces
 // an SMD one or is replaced by it.
 
-#include "model/e_series.h"
+#include "model/band_setting.h"
+#include "model/exact_ohms.h"
 #include "model/texts.h"
-#include "model/value_entry.h"
 
 #include <array>
 #include <cstddef>

@@ -5,6 +5,7 @@
 // is read as an SMD marking too: each reading's value written back in its system reads as the
 // same value, and its bands show it.
 
+#include "model/bands.h"
 #include "model/e_series.h"
 #include "model/evaluate.h"
 #include "model/smd_marking.h"
@@ -16,21 +17,6 @@
 #include <string_view>
 
 namespace {
-
-tavrel::BandState stateOf(const tavrel::BandSetting &s)
-{
-    using namespace tavrel;
-    BandState state;
-    applySwatch(state, Row::Digit1, s.digits[0]);
-    applySwatch(state, Row::Digit2, s.digits[1]);
-    applySwatch(state, Row::Digit3, s.digits[2]);
-    applySwatch(state, Row::Multiplier, s.multiplier);
-    if (s.tolerance)
-        applySwatch(state, Row::Tolerance, *s.tolerance);
-    if (s.tempCo)
-        applySwatch(state, Row::TempCo, *s.tempCo);
-    return state;
-}
 
 void checkMarking(std::string_view text)
 {

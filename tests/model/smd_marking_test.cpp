@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/smd_marking.h"
 
+#include "model/e_series.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
