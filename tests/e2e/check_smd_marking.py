@@ -34,9 +34,8 @@ EXPECTED = {
 
 def body(workdir, out):
     with xs.XServer(workdir) as x:
-        app = xs.Program(x, os.path.join(BIN, "tavrel"),
-                         env={"LANG": LOCALE, "LC_ALL": None, "LANGUAGE": None})
-        try:
+        with xs.Program(x, os.path.join(BIN, "tavrel"),
+                        env={"LANG": LOCALE, "LC_ALL": None, "LANGUAGE": None}) as app:
             win = app.wait_main_window()
             x.focus(win)
 
@@ -75,10 +74,6 @@ def body(workdir, out):
                 time.sleep(0.1)
             if copied(EXPECTED[-1][1], EXPECTED[-1][2], "after 97A") != text:
                 raise xs.CheckFailed("a refused code changed the details")
-            app.alive()
-            app.close_and_wait()
-        finally:
-            app.kill()
 
 
 if __name__ == "__main__":
