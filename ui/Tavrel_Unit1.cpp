@@ -250,7 +250,7 @@ void TForm1::createRows()
     Panel_C5 = new Panel(this, QStringLiteral("Panel_C5"), { 149, 140, 180, 20 }, WindowColour);
     Panel_C6 = new Panel(this, QStringLiteral("Panel_C6"), { 149, 160, 108, 20 }, WindowColour);
     createSwatches();
-    new SwatchKeys(this);
+    new SwatchKeys(*this);
 }
 
 // One swatch for every colour a row offers, named after row and colour, bound to the
@@ -634,7 +634,7 @@ void TForm1::FormCreate(QObject *)
     describeControls();
     appendCopyEntry();
 
-    m_valueEntry = new ValueEntryField(this, language());
+    m_valueEntry = new ValueEntryField(*this, language());
     appendMeasurementEntry();
     appendMarkingEntry();
 }
