@@ -112,9 +112,8 @@ public:
      * Sets the bands of a marking's most likely reading through setBands; its readings head
      * the details until the bands change.
      */
-    void enterMarking(const Marking &marking);
-    /** The decimal separator the window writes numbers with. */
-    std::string_view decimalSeparator() const { return m_separators.decimal; }
+    void enterMarking(const Marking &marking) override;
+    std::string_view decimalSeparator() const override { return m_separators.decimal; }
 
     void FormCreate(QObject *Sender);
     void FormClose(QObject *Sender);

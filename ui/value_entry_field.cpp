@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/value_entry_field.h"
 
+#include "model/smd_marking.h"
 #include "model/value_step.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
