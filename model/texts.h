@@ -146,6 +146,12 @@ struct SmdTexts
     Text bandsWithSmd; // the terminal's usage error for smd with --bands
 };
 
+/** The modifier keys as a keyboard in the language labels them, in shortcuts the window shows. */
+struct KeyTexts
+{
+    Text ctrl, shift, alt;
+};
+
 /** Everything the program says in one language. */
 struct Texts
 {
@@ -175,6 +181,9 @@ struct Texts
     CommandLineTexts commandLine;
 
     SmdTexts smd;
+
+    // The window's shortcuts as its menu writes them: "Strg+C" in German.
+    KeyTexts keys;
 };
 
 /** The catalogue of a language. */

@@ -74,7 +74,7 @@ extern const Texts EnglishTexts {
         .outside = ": outside ",
         .deviationFrom = " from ",
         .readingsThatFit = "readings that fit:",
-        .asEntered = "as entered",
+        .asEntered = "as shown",
         .noReadingFits = "no reading fits; standard parts that do:",
         .standardPartsThatFit = "standard parts that fit:",
         .noStandardPart = "no standard part fits",
@@ -112,7 +112,7 @@ extern const Texts EnglishTexts {
     .measuredValue = "measured value",
     .measuredValueDescription = "A measured resistance: Enter checks it against the bands",
     .measurement = "Measurement",
-    .applyReading = "Key 1\u20139 or a click sets the bands of a part",
+    .applyReading = "Click a part, or Down then 1\u20139 or Enter, to set its bands",
     .commandLine = {
         .help = "Usage: tavrel [COMMAND [OPTION]... INPUT...]\n"
             "Decodes the colour bands of leaded resistors. Without a command it opens the window.\n"
@@ -179,6 +179,11 @@ extern const Texts EnglishTexts {
         .markingDescription = "An SMD marking such as 472, 1002 or 01C: Enter sets the bands of the "
                               "same value",
         .bandsWithSmd = "--bands goes with bands and check; smd gives the bands the marking calls for",
+    },
+    .keys = {
+        .ctrl = "Ctrl",
+        .shift = "Shift",
+        .alt = "Alt",
     },
 };
 
