@@ -136,7 +136,7 @@ private slots:
         }
         QCOMPARE(keys,
                  (QStringList { QStringLiteral("Alt+F4"), pick("Ctrl+C", "Strg+C"),
-                                pick("Ctrl+M", "Strg+M") }));
+                                pick("Ctrl+M", "Strg+M"), pick("Ctrl+D", "Strg+D") }));
     }
 
     // Screen readers name the application by Qt's display name; the window titles carry
