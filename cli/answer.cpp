@@ -2,6 +2,7 @@
 #include "cli/answer.h"
 
 #include "cli/colour_words.h"
+#include "cli/smd_answer.h"
 #include "model/bands.h"
 #include "model/decimal_text.h"
 #include "model/e_series.h"
@@ -321,6 +322,8 @@ Answer answer(Command command, const Input &input, const Settings &settings)
         return answerBands(input, settings);
     case Command::Check:
         return answerCheck(input, settings);
+    case Command::Smd:
+        return answerSmd(input, settings);
     default:
         return refused(std::string(texts(settings.language).commandLine.emptyLine));
     }

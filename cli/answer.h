@@ -31,6 +31,7 @@ struct Answer
     std::vector<std::string> lines; // as on the clipboard
     std::string json; // one object on one line
     std::optional<std::string> refusal;
+    std::string_view errorCode; // a refusal's stable word for scripts, where it has one
 };
 
 /** Bands as a reading gives them: the state and the band-count mode. */

@@ -14,10 +14,11 @@ struct CommandName
     Command command;
 };
 
-constexpr std::array<CommandName, 3> Commands { {
+constexpr std::array<CommandName, 4> Commands { {
     { "read", Command::Read },
     { "bands", Command::Bands },
     { "check", Command::Check },
+    { "smd", Command::Smd },
 } };
 
 std::optional<int> bandCount(std::string_view text)
@@ -85,13 +86,15 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
         return UsageError { UsageProblem::MissingInput, std::string(*command) };
     if (line.bands && line.command == Command::Read)
         return UsageError { UsageProblem::BandsWithRead, {} };
+    if (line.bands && line.command == Command::Smd)
+        return UsageError { UsageProblem::BandsWithSmd, {} };
     const bool dash = std::find(operands.begin(), operands.end(), "-") != operands.end();
     if (dash && operands.size() > 1)
         return UsageError { UsageProblem::StandardInputNotAlone, {} };
     line.standardInput = dash;
     if (dash)
         return line;
-    if (line.command == Command::Bands) {
+    if (line.command == Command::Bands || line.command == Command::Smd) {
         for (std::string_view value : operands)
             line.inputs.push_back({ std::string(value) });
     } else {
@@ -135,7 +138,7 @@ Input inputFromLine(Command command, std::string_view line)
 {
     if (line.ends_with('\r'))
         line.remove_suffix(1);
-    if (command == Command::Bands)
+    if (command == Command::Bands || command == Command::Smd)
         return { std::string(line) };
     Input words;
     size_t at = 0;

@@ -4,7 +4,7 @@
 // The command line of the terminal front end, read into what to do and the inputs to answer:
 //
 //   tavrel read COLOUR...                 tavrel bands [--bands N] VALUE...
-//   tavrel check [--bands N] MEASURED [COLOUR...]
+//   tavrel check [--bands N] MEASURED [COLOUR...]   tavrel smd CODE...
 //   tavrel --help | -h                    tavrel --version | -V
 //
 // --json and --bands may stand anywhere; "--" ends the options; a single "-" in place of the
@@ -20,7 +20,7 @@
 
 namespace tavrel::cli {
 
-enum class Command : uint8_t { Read, Bands, Check, Help, Version };
+enum class Command : uint8_t { Read, Bands, Check, Help, Version, Smd };
 
 /** One input: the words of one answer's question, as given or as read from a line. */
 using Input = std::vector<std::string>;
@@ -32,7 +32,7 @@ struct CommandLine
     bool json = false;
     std::optional<int> bands; // --bands N, 3 to 6
     bool standardInput = false; // "-": the inputs come from standard input
-    std::vector<Input> inputs; // read and check: one; bands: one per value
+    std::vector<Input> inputs; // read and check: one; bands and smd: one per value
 
     friend bool operator==(const CommandLine &, const CommandLine &) = default;
 };
@@ -46,6 +46,7 @@ enum class UsageProblem : uint8_t {
     MissingBandCount, // --bands at the end
     BandCount, // word: what followed --bands
     BandsWithRead, // --bands goes with bands and check
+    BandsWithSmd,
     StandardInputNotAlone, // "-" among other inputs
 };
 

@@ -36,6 +36,8 @@ std::string usageText(const UsageError &error, Language language)
         return std::string(t.badBandCount) + quoted(error.word);
     case UsageProblem::BandsWithRead:
         return std::string(t.bandsWithRead);
+    case UsageProblem::BandsWithSmd:
+        return std::string(texts(language).smd.bandsWithSmd);
     case UsageProblem::StandardInputNotAlone:
         return std::string(t.standardInputNotAlone);
     }
@@ -52,7 +54,15 @@ std::string lineAnswer(const Answer &a, const Input &input, bool json)
         line.append("{\"input\":");
         appendJsonString(line, inputText(input));
         line.append(",\"error\":");
-        appendJsonString(line, *a.refusal);
+        if (a.errorCode.empty()) {
+            appendJsonString(line, *a.refusal);
+        } else {
+            line.append("{\"code\":");
+            appendJsonString(line, a.errorCode);
+            line.append(",\"message\":");
+            appendJsonString(line, *a.refusal);
+            line.push_back('}');
+        }
         line.append("}\n");
         return line;
     }

@@ -127,6 +127,25 @@ struct CommandLineTexts
     Text readError; // standard input could not be read
 };
 
+/** What is said about SMD markings (model/smd_marking.h), in the details, the window and the
+ * terminal. */
+struct SmdTexts
+{
+    Text prefix; // before the code: "SMD 01C"
+    Text threeDigit, fourDigit, eia96; // the system, in brackets after the code
+    Text usual; // after a tolerance the marking leaves unsaid
+    Text lessLikely; // before a reading after the first
+    Text barMeaning; // what a bar under a three-digit code means
+    Text leadedPart; // before the colours of a leaded part of the same value
+    Text noBands; // in their place, where no band code shows the value
+    // Why a marking is refused, one for each MarkingError; notAMultiplier follows the letter.
+    Text empty, notAMarking, decimalMarks, eia96Index, notAMultiplier, barNotThreeDigit, tooLarge;
+    Text readMarking; // the window-menu entry that opens the field for a marking
+    Text markingHint; // the field's hint while it takes a marking
+    Text markingDescription; // the field's accessible description then
+    Text bandsWithSmd; // the terminal's usage error for smd with --bands
+};
+
 /** The modifier keys as a keyboard in the language labels them, in shortcuts the window shows. */
 struct KeyTexts
 {
@@ -176,6 +195,8 @@ struct Texts
     Text zoomIn, zoomOut, actualSize;
 
     CommandLineTexts commandLine;
+
+    SmdTexts smd;
 
     // The window's shortcuts as its menu writes them: "Strg+C" in German.
     KeyTexts keys;

@@ -135,6 +135,8 @@ extern const Texts GermanTexts {
             "                              \"4,7 k\", 470R), f\u00FCr die wenigsten Ringe, die ihn "
             "zeigen\n"
             "  check MESSWERT [FARBE...]   welche Lesarten zu einem Messwert passen\n"
+            "  smd CODE...                 SMD-Aufdrucke (472, 4R7, 1002, 01C): Wert, Toleranz und\n"
+            "                              die Ringe eines bedrahteten Bauteils\n"
             "\n"
             "Optionen:\n"
             "  --bands N      bands und check: N Ringe (3 bis 6)\n"
@@ -152,7 +154,7 @@ extern const Texts GermanTexts {
         .tryHelp = "Mehr mit \u201Etavrel --help\u201C.",
         .openQuote = "\u201E",
         .closeQuote = "\u201C",
-        .noCommand = "ein Befehl fehlt: read, bands oder check",
+        .noCommand = "ein Befehl fehlt: read, bands, check oder smd",
         .unknownCommand = "unbekannter Befehl ",
         .unknownOption = "unbekannte Option ",
         .missingInput = " braucht mindestens eine Eingabe",
@@ -167,6 +169,32 @@ extern const Texts GermanTexts {
         .windowNotStarted = "das Fenster l\u00E4sst sich nicht \u00F6ffnen: ",
         .bandsNotColours = "die Farben ergeben eine andere Anzahl Ringe als --bands",
         .readError = "die Standardeingabe lie\u00DF sich nicht lesen",
+    },
+    .smd = {
+        .prefix = "SMD ",
+        .threeDigit = "3-stellig",
+        .fourDigit = "4-stellig",
+        .eia96 = "EIA-96",
+        .usual = " (\u00FCblich; nicht aufgedruckt)",
+        .lessLikely = "weniger wahrscheinlich: ",
+        .barMeaning = "Strich unter den Ziffern: ein Teil mit \u00B11 %, so kennzeichnen manche "
+                      "Hersteller E24-Werte",
+        .leadedPart = "bedrahtetes Bauteil: ",
+        .noBands = "keines; die Ringe stufen nicht feiner als 0,01 \u03A9 ab",
+        .empty = "Aufdruck eingeben, z. B. 472, 1002 oder 01C",
+        .notAMarking = "kein SMD-Aufdruck \u2013 z. B. 472, 4R7, 1002 oder 01C",
+        .decimalMarks = "mehr als ein R als Dezimalzeichen",
+        .eia96Index = "EIA-96-Codes reichen von 01 bis 96",
+        .notAMultiplier = " ist kein EIA-96-Multiplikator; das sind Z, Y, R, X, S, A, B, H, C, D, E "
+                          "und F",
+        .barNotThreeDigit = "ein Strich steht nur unter dreistelligen Codes",
+        .tooLarge = "\u00FCber 1 G\u03A9 \u2013 so gro\u00DFe Chipwiderst\u00E4nde gibt es nicht",
+        .readMarking = "SMD-Aufdruck &lesen\u2026",
+        .markingHint = "SMD-Aufdruck",
+        .markingDescription = "Ein SMD-Aufdruck wie 472, 1002 oder 01C: Enter stellt die Ringe "
+                              "desselben Werts ein",
+        .bandsWithSmd = "--bands geh\u00F6rt zu bands und check; smd w\u00E4hlt die Ringe nach dem "
+                        "Aufdruck",
     },
     .keys = {
         .ctrl = "Strg",

@@ -126,6 +126,8 @@ extern const Texts EnglishTexts {
             "  bands VALUE...              the colours of a value typed as in the window (4k7,\n"
             "                              \"4.7 k\", 470R), for the fewest bands that show it\n"
             "  check MEASURED [COLOUR...]  which readings fit a measured value\n"
+            "  smd CODE...                 SMD resistor markings (472, 4R7, 1002, 01C): the value,\n"
+            "                              the tolerance and the bands of a leaded part\n"
             "\n"
             "Options:\n"
             "  --bands N      bands and check: N bands (3 to 6)\n"
@@ -142,7 +144,7 @@ extern const Texts EnglishTexts {
         .tryHelp = "Try \u201Ctavrel --help\u201D.",
         .openQuote = "\u201C",
         .closeQuote = "\u201D",
-        .noCommand = "a command is missing: read, bands or check",
+        .noCommand = "a command is missing: read, bands, check or smd",
         .unknownCommand = "unknown command ",
         .unknownOption = "unknown option ",
         .missingInput = " needs at least one input",
@@ -157,6 +159,29 @@ extern const Texts EnglishTexts {
         .windowNotStarted = "cannot open the window: ",
         .bandsNotColours = "the colours give another band count than --bands",
         .readError = "standard input could not be read",
+    },
+    .smd = {
+        .prefix = "SMD ",
+        .threeDigit = "3-digit",
+        .fourDigit = "4-digit",
+        .eia96 = "EIA-96",
+        .usual = " (usual; not marked)",
+        .lessLikely = "less likely: ",
+        .barMeaning = "bar under the digits: a \u00B11 % part, as some makers mark E24 values",
+        .leadedPart = "leaded part: ",
+        .noBands = "none; bands step no finer than 0.01 \u03A9",
+        .empty = "Type a marking, for example 472, 1002 or 01C",
+        .notAMarking = "not an SMD marking: try 472, 4R7, 1002 or 01C",
+        .decimalMarks = "more than one R as decimal mark",
+        .eia96Index = "EIA-96 codes run from 01 to 96",
+        .notAMultiplier = " is no EIA-96 multiplier; those are Z, Y, R, X, S, A, B, H, C, D, E and F",
+        .barNotThreeDigit = "a bar goes under three-digit codes only",
+        .tooLarge = "above 1 G\u03A9, more than chip resistors are made with",
+        .readMarking = "&Read an SMD marking\u2026",
+        .markingHint = "SMD marking",
+        .markingDescription = "An SMD marking such as 472, 1002 or 01C: Enter sets the bands of the "
+                              "same value",
+        .bandsWithSmd = "--bands goes with bands and check; smd gives the bands the marking calls for",
     },
     .keys = {
         .ctrl = "Ctrl",

@@ -35,7 +35,7 @@ cp "$build"/bin/*.chm tests/helpviewer/fixtures/damaged/*.chm "$corpus/chm/"
 cp tests/helpviewer/fixtures/tiny/*.hhc "$corpus/sitemap/"
 seed=0
 for value in 470 4.7k '4,7k' 1M '2.2 MΩ' 0.22 4k7 4R7 R22 47R 2M2 1G0 0R '1,000' 999G \
-    4K7J '10k ±5 %' 1M0M '220R 1% 50ppm' 2.2MEG 47E '4 700'; do
+    4K7J '10k ±5 %' 1M0M '220R 1% 50ppm' 2.2MEG 47E '4 700' 01C 68x 1002 4R70 102_ 97A; do
     printf '%s' "$value" >"$corpus/value/seed$((seed++))"
 done
 # Arguments separated by NUL bytes; lines for standard input.

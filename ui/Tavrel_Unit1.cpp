@@ -479,6 +479,10 @@ void TForm1::describeReading()
     if (m_measurement &&
         (m_measurement->state != m_bandState || m_measurement->mode != bandCountMode()))
         m_measurement.reset();
+    if (m_marking && (m_marking->state != m_bandState || m_marking->mode != bandCountMode()))
+        m_marking.reset();
+    if (m_marking)
+        lines.insert(lines.begin(), m_marking->lines.begin(), m_marking->lines.end());
     if (m_measurement) {
         for (std::string &line : measurementLines(m_measurement->answer, language(),
                                                   m_separators.decimal, m_separators.thousands))
@@ -547,6 +551,21 @@ void TForm1::enterMeasurement(MeterReading measured)
     m_measurementPopup->showAnswer(
         measurementLines(answer, language(), m_separators.decimal, m_separators.thousands), 2,
         std::move(choices), QRect(Panel3->mapToGlobal(QPoint(0, 0)), Panel3->size()));
+}
+
+void TForm1::openMarkingField()
+{
+    m_valueEntry->openMarking();
+}
+
+void TForm1::enterMarking(const Marking &marking)
+{
+    const MarkingReading &likely = marking.found[0];
+    if (likely.bands)
+        setBands(*likely.bands);
+    m_marking = MarkingNote { markingSummary(marking, language(), m_separators.decimal),
+                              m_bandState, bandCountMode() };
+    describeReading();
 }
 
 void TForm1::RadioGroup1Click(QObject *Sender)
@@ -631,6 +650,7 @@ void TForm1::FormCreate(QObject *)
 
     m_valueEntry = new ValueEntryField(*this, language());
     appendMeasurementEntry();
+    appendMarkingEntry();
     appendZoomEntries();
     // Last, so the design is laid out first and a start at the design's size costs nothing more.
     setZoom(platform::savedZoom());
@@ -700,14 +720,26 @@ void TForm1::appendCopyEntry()
 }
 
 // The entry's shortcut works with the menu closed too, as the window holds the entry as well.
-void TForm1::appendMeasurementEntry()
+void TForm1::appendKeyEntry(MenuCommand id, std::string_view text, Qt::Key key,
+                            void (TForm1::*open)())
 {
-    QAction *entry = platform::appendMenu(systemMenu(), platform::MF_STRING, MenuMeasurement,
-                                          fromUtf8(texts(language()).checkMeasurement),
-                                          QKeySequence(Qt::CTRL | Qt::Key_M));
+    QAction *entry = platform::appendMenu(systemMenu(), platform::MF_STRING, id, fromUtf8(text),
+                                          QKeySequence(Qt::CTRL | key));
     entry->setShortcutContext(Qt::WindowShortcut);
     addAction(entry);
-    connect(entry, &QAction::triggered, this, &TForm1::openMeasurementField);
+    connect(entry, &QAction::triggered, this, open);
+}
+
+void TForm1::appendMeasurementEntry()
+{
+    appendKeyEntry(MenuMeasurement, texts(language()).checkMeasurement, Qt::Key_M,
+                   &TForm1::openMeasurementField);
+}
+
+void TForm1::appendMarkingEntry()
+{
+    appendKeyEntry(MenuSmdMarking, texts(language()).smd.readMarking, Qt::Key_D,
+                   &TForm1::openMarkingField);
 }
 
 // Zoom in, zoom out and actual size, with their keys, which work with the menu closed too.

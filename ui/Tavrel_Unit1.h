@@ -11,6 +11,7 @@
 #include "model/colour_table.h"
 #include "model/evaluate.h"
 #include "model/measurement.h"
+#include "model/smd_marking.h"
 #include "model/value_entry.h"
 #include "platform/form.h"
 #include "platform/label.h"
@@ -52,6 +53,7 @@ enum MenuCommand : unsigned {
     MenuWebAddress = 0xF202,
     MenuCopy = 0xF203,
     MenuMeasurement = 0xF204,
+    MenuSmdMarking = 0xF205,
     MenuZoomIn = 0xF210,
     MenuZoomOut = 0xF211,
     MenuActualSize = 0xF212,
@@ -107,6 +109,15 @@ public:
     /** The popup of the last measurement; nullptr before the first. */
     MeasurementPopup *measurementPopup() const { return m_measurementPopup; }
 
+    /** Opens the value field for an SMD marking (Ctrl+D, the window menu). */
+    void openMarkingField();
+    /**
+     * Sets the bands of a marking's most likely reading through setBands; its readings head
+     * the details until the bands change.
+     */
+    void enterMarking(const Marking &marking) override;
+    std::string_view decimalSeparator() const override { return m_separators.decimal; }
+
     void FormCreate(QObject *Sender);
     void FormClose(QObject *Sender);
     void RadioGroup1Click(QObject *Sender);
@@ -138,6 +149,8 @@ private:
     void appendCopyEntry();
     void appendMeasurementEntry();
     void appendZoomEntries();
+    void appendMarkingEntry();
+    void appendKeyEntry(MenuCommand id, std::string_view text, Qt::Key key, void (TForm1::*open)());
     void SaveSlotPositions();
     void selectSwatch(Row row, Colour colour, QObject *Sender);
     Language language() const;
@@ -200,6 +213,14 @@ private:
         BandCountMode mode;
     };
     std::optional<Measurement> m_measurement;
+    // The readings of the marking that set the bands shown: another reading drops them.
+    struct MarkingNote
+    {
+        std::vector<std::string> lines;
+        BandState state;
+        BandCountMode mode;
+    };
+    std::optional<MarkingNote> m_marking;
 };
 
 } // namespace tavrel

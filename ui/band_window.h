@@ -12,9 +12,13 @@
 #include "model/exact_ohms.h"
 #include "model/meter_reading.h"
 
+#include <string_view>
+
 class QWidget;
 
 namespace tavrel {
+
+struct Marking;
 
 namespace platform {
 class Label;
@@ -37,6 +41,10 @@ public:
     virtual void setBands(const BandSetting &setting) = 0;
     /** Checks what the meter shows (a resistance or an open circuit) against the bands shown. */
     virtual void enterMeasurement(MeterReading measured) = 0;
+    /** Sets the bands of an SMD marking's likely reading, the marking heading the details. */
+    virtual void enterMarking(const Marking &marking) = 0;
+    /** The decimal separator the window writes numbers with. */
+    virtual std::string_view decimalSeparator() const = 0;
     /** The panel that shows the result. */
     virtual platform::Panel *resultPanel() const = 0;
     /** The result's unit prefix, which the value field hides while it is open. */

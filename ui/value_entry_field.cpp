@@ -2,6 +2,7 @@
 #include "ui/value_entry_field.h"
 
 #include "model/meter_reading.h"
+#include "model/smd_marking.h"
 #include "model/value_step.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
@@ -85,6 +86,7 @@ void ValueEntryField::open(const QString &typed)
     if (!m_edit->isVisible() && m_form->widget()->focusWidget() != m_edit)
         m_returnFocus = m_form->widget()->focusWidget();
     m_measuring = false;
+    m_readingMarking = false;
     m_edit->setPlaceholderText({});
     m_edit->setText(typed);
     m_edit->setAccessibleDescription({});
@@ -105,10 +107,36 @@ void ValueEntryField::openMeasurement()
     m_edit->setAccessibleDescription(fromUtf8(text.measuredValueDescription));
 }
 
+void ValueEntryField::openMarking()
+{
+    open({});
+    m_readingMarking = true;
+    const SmdTexts &text = texts(m_language).smd;
+    m_edit->setPlaceholderText(fromUtf8(text.markingHint));
+    m_edit->setAccessibleDescription(fromUtf8(text.markingDescription));
+}
+
+void ValueEntryField::applyMarking(std::string_view text)
+{
+    const Marking marking = readMarking(text);
+    if (marking.error || !marking.found[0].bands) {
+        showMessage(fromUtf8(
+            marking.error ? markingMessage(marking, text, m_language)
+                          : markingWithoutBands(marking, m_language, m_form->decimalSeparator())));
+        return;
+    }
+    close();
+    m_form->enterMarking(marking);
+}
+
 void ValueEntryField::apply()
 {
     const QByteArray utf8 = m_edit->text().toUtf8();
     const std::string_view text(utf8.constData(), size_t(utf8.size()));
+    if (m_readingMarking) {
+        applyMarking(text);
+        return;
+    }
     if (m_measuring) {
         const ParsedMeasurement measured = parseMeasurement(text);
         if (measured.error) {
@@ -141,6 +169,7 @@ void ValueEntryField::close()
     if (!m_edit->isVisible())
         return;
     m_measuring = false;
+    m_readingMarking = false;
     const bool hadFocus = m_edit->hasFocus();
     m_edit->hide();
     // Without a control to go back to, the window itself takes the keys, never the hidden field.

@@ -6,7 +6,8 @@
 // sets the bands through the swatches' own click handlers, Esc or a click elsewhere drops it.
 // "+" and "-", and the wheel over the drawing or the result, step through the standard values.
 // Opened for a measurement (Ctrl+M), the same field reads a measured resistance and hands it to
-// the window to check against the bands.
+// the window to check against the bands. Opened for an SMD marking (Ctrl+D), it reads a marking
+// and hands it to the window, which sets the bands of the same value.
 
 #include "model/band_names.h"
 #include "model/value_entry.h"
@@ -37,6 +38,10 @@ public:
     void openMeasurement();
     /** Whether the open field takes a measured resistance rather than the bands' value. */
     bool measuring() const { return m_measuring; }
+    /** Opens the empty field for an SMD marking. */
+    void openMarking();
+    /** Whether the open field takes an SMD marking. */
+    bool readingMarking() const { return m_readingMarking; }
     /** Sets the bands the typed value calls for and closes; a refused value only says why. */
     void apply();
     void close();
@@ -62,6 +67,8 @@ private:
     QPointer<QWidget> m_prefix;
     int m_wheelAngle = 0;
     bool m_measuring = false;
+    bool m_readingMarking = false;
+    void applyMarking(std::string_view text);
 };
 
 } // namespace tavrel

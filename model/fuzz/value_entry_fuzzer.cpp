@@ -3,12 +3,15 @@
 // that the result's own texts read back as the same value, tolerance and coefficient, and that
 // show the value exactly; whatever is refused has a message in both languages. Read as a
 // meter's reading, it is refused with a message or answered in lines.
+// The same text is read as an SMD marking too: each reading's value written back in its
+// system reads as the same value, and its bands show it.
 
 #include "model/bands.h"
 #include "model/e_series.h"
 #include "model/evaluate.h"
 #include "model/measurement.h"
 #include "model/meter_reading.h"
+#include "model/smd_marking.h"
 #include "model/value_entry.h"
 
 #include <cstddef>
@@ -16,10 +19,38 @@
 #include <string>
 #include <string_view>
 
+namespace {
+
+void checkMarking(std::string_view text)
+{
+    using namespace tavrel;
+    const Marking marking = readMarking(text);
+    if (marking.error.has_value() == (marking.count > 0))
+        __builtin_trap();
+    for (Language language : { Language::English, Language::German }) {
+        if (marking.error ? markingMessage(marking, text, language).empty()
+                          : markingLines(marking, language, ",").empty())
+            __builtin_trap();
+    }
+    for (const MarkingReading &r : marking.readings()) {
+        const std::optional<std::string> code = markingOf(r.value, r.system);
+        if (!code)
+            __builtin_trap();
+        const Marking back = readMarking(*code);
+        if (back.error || back.found[0].system != r.system || !(back.found[0].value == r.value))
+            __builtin_trap();
+        if (r.bands && !(resistanceOf(stateOf(*r.bands), r.bands->bandCountMode) == r.value))
+            __builtin_trap();
+    }
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     using namespace tavrel;
     const std::string_view text(reinterpret_cast<const char *>(data), size);
+    checkMarking(text);
     const ParsedValue parsed = parseValue(text);
     if (parsed.error) {
         for (Language language : { Language::English, Language::German }) {

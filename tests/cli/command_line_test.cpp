@@ -47,6 +47,9 @@ const Case Cases[] = {
     { "CheckOneInput",
       { "check", "470", "yellow", "violet", "red", "gold" },
       line(Command::Check, { { "470", "yellow", "violet", "red", "gold" } }) },
+    { "SmdOneInputPerMarking",
+      { "smd", "01C", "4r7" },
+      line(Command::Smd, { { "01C" }, { "4r7" } }) },
     { "StandardInput", { "read", "-" }, line(Command::Read, {}, false, std::nullopt, true) },
     { "StandardInputJson",
       { "bands", "--json", "-" },
@@ -69,6 +72,7 @@ const Case Cases[] = {
     { "BandsWithRead",
       { "read", "--bands", "4", "red", "red", "red" },
       UsageError { BandsWithRead, {} } },
+    { "BandsWithSmd", { "smd", "--bands=5", "01C" }, UsageError { BandsWithSmd, {} } },
     { "DashAmongInputs", { "bands", "4k7", "-" }, UsageError { StandardInputNotAlone, {} } },
 };
 

@@ -80,6 +80,30 @@ def reading(colours, ohms, tolerance, low, high, series, tempco=None):
             "min_ohms": low, "max_ohms": high, "standard_in": series}
 
 
+SMD_47R_EN = """SMD 47R (EIA-96): 3.01 Ω ±1 %
+standard series: E48, E96, E192
+leaded part: orange black brown silver brown
+less likely: SMD 47R (3-digit): 47 Ω ±5 % (usual; not marked)
+  standard series: E3, E6, E12, E24, E192
+  leaded part: yellow violet black gold
+"""
+
+SMD_4R70_DE = """SMD 4R70 (4-stellig): 4,7 Ω ±1 % (üblich; nicht aufgedruckt)
+Normreihen: E3, E6, E12, E24, E192
+bedrahtetes Bauteil: gelb violett schwarz silber braun
+"""
+
+
+def marking(code, system, ohms, tolerance, assumed, series, colours, alternatives=(), bar=False):
+    return {"marking": code, "system": system, "ohms": ohms, "tolerance_percent": tolerance,
+            "tolerance_assumed": assumed, "bar": bar, "standard_in": series, "colours": colours,
+            "alternatives": list(alternatives)}
+
+
+def smd_refusal(typed, code, message):
+    return {"input": typed, "error": {"code": code, "message": message}}
+
+
 E_ALL = ["E3", "E6", "E12", "E24", "E48", "E96", "E192"]
 E24 = ["E3", "E6", "E12", "E24", "E192"]
 E24_UP = ["E3", "E6", "E12", "E24"]
@@ -190,6 +214,45 @@ CASES = {
         "fits": [], "standard_parts": []}], ""),
     "check_meter_ten_digits": (["check", "1234567891"], EN, None, 1, None,
                                "“1234567891”: More than a meter shows: at most nine digits"),
+    "smd_two_readings": (["smd", "47r"], EN, None, 0, SMD_47R_EN, ""),
+    "smd_german": (["smd", "4R70"], DE, None, 0, SMD_4R70_DE, ""),
+    "smd_json_every_system": (["smd", "--json", "01C", "472", "1002", "0", "02Z", "_102"], EN,
+                              None, 0, [
+        marking("01C", "EIA-96", 10000, 1, False, E_ALL,
+                ["brown", "black", "black", "red", "brown"]),
+        marking("472", "3-digit", 4700, 5, True, E24, ["yellow", "violet", "red", "gold"]),
+        marking("1002", "4-digit", 10000, 1, True, E_ALL,
+                ["brown", "black", "black", "red", "brown"]),
+        marking("0", "3-digit", 0, None, False, [], ["black"]),
+        marking("02Z", "EIA-96", 0.102, 1, False, ["E96", "E192"], None),
+        marking("102", "3-digit", 1000, 1, False, E_ALL, ["brown", "black", "red", "brown"],
+                bar=True),
+    ], ""),
+    "smd_json_alternative": (["--json", "smd", "68R"], EN, None, 0, [
+        marking("68R", "EIA-96", 4.99, 1, False, ["E96", "E192"],
+                ["yellow", "white", "white", "silver", "brown"],
+                [{k: v for k, v in marking("68R", "3-digit", 68, 5, True, ["E6", "E12", "E24"],
+                                            ["blue", "grey", "black", "gold"]).items()
+                  if k != "alternatives"}]),
+    ], ""),
+    "smd_refusals_named": (["smd", "97A", "4R7R", "01G", "109"], EN, None, 1, None,
+                           "“01G”: G is no EIA-96 multiplier"),
+    "smd_refusal_german": (["smd", "97A"], DE, None, 1, None,
+                           "„97A“: EIA-96-Codes reichen von 01 bis 96"),
+    "smd_escape_echoed": (["smd", "4\x1b[2J"], EN, None, 1, None, "“4\ufffd[2J”: not an SMD"),
+    "smd_stdin_json_codes": (["--json", "smd", "-"], EN, "68x\n97a\n4R7R\n01g\n2229\n\n", 1, [
+        marking("68X", "EIA-96", 49.9, 1, False, ["E96", "E192"],
+                ["yellow", "white", "white", "gold", "brown"]),
+        smd_refusal("97a", "eia96_index", "“97a”: EIA-96 codes run from 01 to 96"),
+        smd_refusal("4R7R", "decimal_marks", "“4R7R”: more than one R as decimal mark"),
+        smd_refusal("01g", "not_a_multiplier", "“01g”: G is no EIA-96 multiplier; those are Z, Y, "
+                    "R, X, S, A, B, H, C, D, E and F"),
+        smd_refusal("2229", "too_large", "“2229”: above 1 GΩ, more than chip resistors are made "
+                    "with"),
+        smd_refusal("", "empty", "Type a marking, for example 472, 1002 or 01C"),
+    ], ""),
+    "smd_with_bands": (["smd", "--bands", "4", "472"], EN, None, 2, None,
+                       "--bands goes with bands and check"),
     "help": (["--help"], EN, None, 0, "CONTAINS:read COLOUR...", ""),
     "help_german": (["read", "-h"], DE, None, 0, "CONTAINS:read FARBE...", ""),
     "version": (["-V"], EN, None, 0, "tavrel 1.0.0\n", ""),

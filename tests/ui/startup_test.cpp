@@ -340,7 +340,7 @@ void StartupTest::windowMenuEntries()
 {
     Window w;
     const QList<QAction *> actions = w.form->systemMenu()->actions();
-    QCOMPARE(actions.size(), 12);
+    QCOMPARE(actions.size(), 13);
     QCOMPARE(withoutMnemonic(actions[0]->text()), QStringLiteral("Minimize"));
     QCOMPARE(withoutMnemonic(actions[1]->text()), QStringLiteral("Close"));
     QVERIFY(actions[2]->isSeparator());
@@ -365,14 +365,18 @@ void StartupTest::windowMenuEntries()
     QCOMPARE(withoutMnemonic(actions[7]->text()), QStringLiteral("Check a measurement\u2026"));
     QCOMPARE(actions[7]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
     QCOMPARE(actions[7]->property("tavrelCommandId").toUInt(), unsigned(MenuMeasurement));
+    // And reading an SMD marking into the bands.
+    QCOMPARE(withoutMnemonic(actions[8]->text()), QStringLiteral("Read an SMD marking\u2026"));
+    QCOMPARE(actions[8]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    QCOMPARE(actions[8]->property("tavrelCommandId").toUInt(), unsigned(MenuSmdMarking));
     // Apart again, the zoom.
-    QVERIFY(actions[8]->isSeparator());
-    QCOMPARE(withoutMnemonic(actions[9]->text()), QStringLiteral("Zoom in"));
-    QCOMPARE(actions[9]->property("tavrelCommandId").toUInt(), unsigned(MenuZoomIn));
-    QCOMPARE(withoutMnemonic(actions[10]->text()), QStringLiteral("Zoom out"));
-    QCOMPARE(actions[10]->property("tavrelCommandId").toUInt(), unsigned(MenuZoomOut));
-    QCOMPARE(withoutMnemonic(actions[11]->text()), QStringLiteral("Actual size"));
-    QCOMPARE(actions[11]->property("tavrelCommandId").toUInt(), unsigned(MenuActualSize));
+    QVERIFY(actions[9]->isSeparator());
+    QCOMPARE(withoutMnemonic(actions[10]->text()), QStringLiteral("Zoom in"));
+    QCOMPARE(actions[10]->property("tavrelCommandId").toUInt(), unsigned(MenuZoomIn));
+    QCOMPARE(withoutMnemonic(actions[11]->text()), QStringLiteral("Zoom out"));
+    QCOMPARE(actions[11]->property("tavrelCommandId").toUInt(), unsigned(MenuZoomOut));
+    QCOMPARE(withoutMnemonic(actions[12]->text()), QStringLiteral("Actual size"));
+    QCOMPARE(actions[12]->property("tavrelCommandId").toUInt(), unsigned(MenuActualSize));
 }
 
 void StartupTest::addedMenuEntriesChangeNothing()

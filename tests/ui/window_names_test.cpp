@@ -124,6 +124,7 @@ private slots:
             QStringLiteral("https://tavrel.example.org"),
             pick("Copy", "Kopieren"),
             pick("Check a measurement\u2026", "Messwert pr\u00fcfen\u2026"),
+            pick("Read an SMD marking\u2026", "SMD-Aufdruck lesen\u2026"),
             pick("Zoom in", "Vergr\u00f6\u00dfern"),
             pick("Zoom out", "Verkleinern"),
             pick("Actual size", "Originalgr\u00f6\u00dfe"),
@@ -138,8 +139,9 @@ private slots:
         }
         QCOMPARE(keys,
                  (QStringList { QStringLiteral("Alt+F4"), pick("Ctrl+C", "Strg+C"),
-                                pick("Ctrl+M", "Strg+M"), pick("Ctrl++", "Strg++"),
-                                pick("Ctrl+-", "Strg+-"), pick("Ctrl+0", "Strg+0") }));
+                                pick("Ctrl+M", "Strg+M"), pick("Ctrl+D", "Strg+D"),
+                                pick("Ctrl++", "Strg++"), pick("Ctrl+-", "Strg+-"),
+                                pick("Ctrl+0", "Strg+0") }));
     }
 
     // Screen readers name the application by Qt's display name; the window titles carry
