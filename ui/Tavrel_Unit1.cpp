@@ -173,7 +173,7 @@ TAVREL_SWATCHES(TAVREL_DEFINE_SWATCH_HANDLER)
 
 TForm1::TForm1()
     : Form(QStringLiteral("Form1"), ClientSize, WindowColour),
-      m_separators(platform::userNumberSeparators())
+      m_locale(userLocale(platform::environmentVariable))
 {
     setWindowTitle(platform::Application::instance() ? platform::Application::instance()->title()
                                                      : QStringLiteral("Tavrel"));
@@ -424,7 +424,7 @@ void TForm1::describeBand(Row row)
     const QColor c = panel->color();
     describe(panel,
              bandDescription(row, Rgb { uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue()) },
-                             language(), m_separators.decimal, m_separators.thousands));
+                             language(), m_locale.decimalMark, m_locale.thousandsMark));
 }
 
 void TForm1::SaveSlotPositions()
@@ -442,7 +442,7 @@ void TForm1::SaveSlotPositions()
 void TForm1::Ergebnis(QObject *)
 {
     const ResultTexts r = EvaluateResult(m_bandState, RadioGroup1->itemIndex(),
-                                         m_separators.decimal, m_separators.thousands);
+                                         m_locale.decimalMark, m_locale.thousandsMark);
     Label_E1->setText(fromUtf8(r.Annotation1));
     Label_E2->setText(fromUtf8(r.Annotation2));
     Label_E3->setText(fromUtf8(r.Annotation3));
@@ -469,13 +469,13 @@ void TForm1::Ergebnis(QObject *)
 void TForm1::describeReading()
 {
     std::vector<std::string> lines = readingLines(m_bandState, bandCountMode(), language(),
-                                                  m_separators.decimal, m_separators.thousands);
+                                                  m_locale.decimalMark, m_locale.thousandsMark);
     if (m_measurement &&
         (m_measurement->state != m_bandState || m_measurement->mode != bandCountMode()))
         m_measurement.reset();
     if (m_measurement) {
         for (std::string &line :
-             measurementLines(m_measurement->answer, language(), m_separators.decimal))
+             measurementLines(m_measurement->answer, language(), m_locale.decimalMark))
             lines.push_back(std::move(line));
     }
     std::string joined;
@@ -497,7 +497,7 @@ void TForm1::describeReading()
 void TForm1::nameResult(const ResultTexts &r)
 {
     Panel3->setAccessibleName(fromUtf8(texts(language()).result) + QStringLiteral(": ") +
-                              fromUtf8(valueLine(r, m_separators.decimal)));
+                              fromUtf8(valueLine(r, m_locale.decimalMark)));
 }
 
 // Ends with a line end, so the lines paste into a parts list as whole lines.
@@ -531,7 +531,7 @@ void TForm1::enterMeasurement(ExactOhms measured)
     if (!m_measurementPopup)
         m_measurementPopup = new MeasurementPopup(
             this, language(), [this](const BandSetting &setting) { setBands(setting); });
-    m_measurementPopup->showAnswer(measurementLines(answer, language(), m_separators.decimal), 2,
+    m_measurementPopup->showAnswer(measurementLines(answer, language(), m_locale.decimalMark), 2,
                                    std::move(choices),
                                    QRect(Panel3->mapToGlobal(QPoint(0, 0)), Panel3->size()));
 }
@@ -662,8 +662,8 @@ void TForm1::describeControls()
         for (const ColourInfo &c : Palette) {
             if (Label *s = swatch(Row(r), c.colour))
                 describe(s,
-                         swatchDescription(Row(r), c.colour, language(), m_separators.decimal,
-                                           m_separators.thousands));
+                         swatchDescription(Row(r), c.colour, language(), m_locale.decimalMark,
+                                           m_locale.thousandsMark));
         }
         describeBand(Row(r));
     }

@@ -11,6 +11,7 @@
 #include "model/colour_table.h"
 #include "model/evaluate.h"
 #include "model/measurement.h"
+#include "model/user_locale.h"
 #include "model/value_entry.h"
 #include "platform/form.h"
 #include "platform/label.h"
@@ -183,7 +184,7 @@ private:
     std::array<std::array<Label *, ColourCount>, RowCount> m_swatches {};
     BandState m_bandState;
     SlotPositions m_slots;
-    platform::NumberSeparators m_separators;
+    UserLocale m_locale;
     QString LangCode;
     QString HelpNotFoundText;
     QString m_readingDetails;
