@@ -9,11 +9,11 @@
 # Goal: the click to labels <= 1 ms (median of 10 repetitions, wall time).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/session.sh
 
-build=build/dev
-[[ ${1:-} == --build-dir ]] && build=$2
+bench_options "" "" "$@"
 bin=$build/bench/click_bench
-[[ -x $bin ]] || { echo "missing $bin: build first (cmake --build $build)" >&2; exit 1; }
+bench_require "$bin"
 
 echo "click: load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 result=$(QT_QPA_PLATFORM=offscreen "$bin" --benchmark_repetitions=10 \

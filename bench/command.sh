@@ -11,23 +11,15 @@
 # 3 MB of the minimal program's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/session.sh
 
-build=build/dev
-repetitions=21
-while (($#)); do
-    case $1 in
-    --build-dir) build=$2; shift 2 ;;
-    --repetitions) repetitions=$2; shift 2 ;;
-    *) echo "usage: $0 [--build-dir DIR] [--repetitions N]" >&2; exit 2 ;;
-    esac
-done
+bench_options repetitions 21 "$@"
+repetitions=$count
 bench=$build/bench/command_start_bench
 minimal=$build/bench/minimal_program
 tavrel=$build/bin/tavrel
 read_args=(read yellow violet red gold)
-for f in "$bench" "$minimal" "$build/bench/peak_rss" "$tavrel"; do
-    [[ -x $f ]] || { echo "missing $f: build first (cmake --build $build)" >&2; exit 1; }
-done
+bench_require "$bench" "$minimal" "$build/bench/peak_rss" "$tavrel"
 
 echo "command: $repetitions repetitions; load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 out=$(mktemp)

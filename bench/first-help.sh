@@ -11,23 +11,14 @@
 # the help files come from the page cache after the first run, as on a desktop.
 # Goal: median <= 100 ms.
 set -euo pipefail
-bench_args=("$@")
 cd "$(dirname "$0")/.."
-
-build=build/dev
-runs=10
-while (($#)); do
-    case $1 in
-    --build-dir) build=$2; shift 2 ;;
-    --runs) runs=$2; shift 2 ;;
-    *) echo "usage: $0 [--build-dir DIR] [--runs N]" >&2; exit 2 ;;
-    esac
-done
-for f in bench/first_help bin/tavrel-helpviewer.so bin/tavrel_e.chm; do
-    [[ -e $build/$f ]] || { echo "missing $build/$f: build first (cmake --build $build)" >&2; exit 1; }
-done
-
 source bench/session.sh
+
+bench_options runs 10 "$@"
+runs=$count
+bench_require "$build/bench/first_help" "$build/bin/tavrel-helpviewer.so" "$build/bin/tavrel_e.chm"
+
+bench_session
 dir=$bench_dir
 cp "$build/bench/first_help" "$build/bin/tavrel-helpviewer.so" "$build"/bin/*.chm "$dir/"
 

@@ -21,27 +21,18 @@
 # tavrel's median first frame <= 1.15 x qt_floor's, and its median peak RSS at most 2 MB
 # above qt_floor's. The ratio to xmessage is shown for scale; Qt alone is far above it.
 set -euo pipefail
-bench_args=("$@")
 cd "$(dirname "$0")/.."
+source bench/session.sh
 
-build=build/dev
-runs=15
-while (($#)); do
-    case $1 in
-    --build-dir) build=$2; shift 2 ;;
-    --runs) runs=$2; shift 2 ;;
-    *) echo "usage: $0 [--build-dir DIR] [--runs N]" >&2; exit 2 ;;
-    esac
-done
+bench_options runs 15 "$@"
+runs=$count
 probe=$build/bench/first_frame
 tavrel=$build/bin/tavrel
 qt_floor=$build/bench/qt_floor
-for f in "$probe" "$tavrel" "$qt_floor"; do
-    [[ -x $f ]] || { echo "missing $f: build first (cmake --build $build)" >&2; exit 1; }
-done
+bench_require "$probe" "$tavrel" "$qt_floor"
 command -v xmessage >/dev/null || { echo "xmessage missing (x11-utils)" >&2; exit 1; }
 
-source bench/session.sh
+bench_session
 out=$bench_dir/runs
 
 run() { # name, probe arguments...

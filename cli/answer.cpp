@@ -3,6 +3,7 @@
 
 #include "cli/colour_words.h"
 #include "model/band_names.h"
+#include "model/bands.h"
 #include "model/decimal_text.h"
 #include "model/e_series.h"
 #include "model/measurement.h"
@@ -121,19 +122,8 @@ Answer answerFor(const Reading &reading, const Settings &settings)
 // The bands a setting names, each pressed as its swatch would be.
 Reading readingOf(const BandSetting &s)
 {
-    Reading reading;
-    reading.mode = s.bandCountMode;
-    applySwatch(reading.state, Row::Digit1, s.digits[0]);
-    applySwatch(reading.state, Row::Digit2, s.digits[1]);
-    if (info(s.bandCountMode).significantDigits == 3)
-        applySwatch(reading.state, Row::Digit3, s.digits[2]);
-    applySwatch(reading.state, Row::Multiplier, s.multiplier);
-    // A tolerance or coefficient typed with the value ("4k7 5 %", "J"), or that of a part.
-    if (s.tolerance)
-        applySwatch(reading.state, Row::Tolerance, *s.tolerance);
-    if (s.tempCo)
-        applySwatch(reading.state, Row::TempCo, *s.tempCo);
-    return reading;
+    // A tolerance or coefficient typed with the value ("4k7 5 %", "J") counts as set.
+    return { stateOf(s), s.bandCountMode };
 }
 
 // The colour whose text a row reads, for a text of the band-count table.

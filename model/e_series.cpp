@@ -88,16 +88,6 @@ std::optional<Normal> positive(ExactOhms value)
     return normal(static_cast<uint64_t>(value.significand), value.exponent);
 }
 
-std::strong_ordering compareMagnitudes(Normal a, Normal b)
-{
-    // The position of the leading digit decides unless it is the same; then the digits,
-    // padded to the same length (at most ten digits each), decide.
-    if (const auto order = a.length + a.exponent <=> b.length + b.exponent; order != 0)
-        return order;
-    const int length = std::max(a.length, b.length);
-    return a.digits * powerOfTen(length - a.length) <=> b.digits * powerOfTen(length - b.length);
-}
-
 std::optional<ExactOhms> ohms(int64_t mantissa, int64_t exponent)
 {
     if (exponent < INT32_MIN || exponent > INT32_MAX)
@@ -124,27 +114,6 @@ InDecade inDecade(Normal n)
 }
 
 } // namespace
-
-bool operator==(ExactOhms a, ExactOhms b)
-{
-    return (a <=> b) == 0;
-}
-
-std::strong_ordering operator<=>(ExactOhms a, ExactOhms b)
-{
-    const auto sign = [](int32_t s) { return s > 0 ? 1 : s < 0 ? -1 : 0; };
-    if (const auto order = sign(a.significand) <=> sign(b.significand); order != 0)
-        return order;
-    if (a.significand == 0)
-        return std::strong_ordering::equal;
-    // 64 bits hold the magnitude of INT32_MIN.
-    const auto magnitude = [](ExactOhms v) {
-        const int64_t s = v.significand;
-        return normal(static_cast<uint64_t>(s < 0 ? -s : s), v.exponent);
-    };
-    const std::strong_ordering order = compareMagnitudes(magnitude(a), magnitude(b));
-    return a.significand < 0 ? 0 <=> order : order;
-}
 
 std::string_view seriesName(ESeries series)
 {

@@ -5,7 +5,7 @@
 // compared as exact decimals, never as floating point: 47 and 470 are the same mantissa.
 
 #include "model/band_count.h"
-#include "model/decimal_text.h"
+#include "model/exact_ohms.h"
 
 #include <compare>
 #include <cstdint>
@@ -19,27 +19,6 @@ namespace tavrel {
 enum class ESeries : uint8_t { E3, E6, E12, E24, E48, E96, E192 };
 
 inline constexpr int ESeriesCount = 7;
-
-/**
- * A resistance exactly: significand x 10^exponent ohms. Signed, as typed values and the series
- * compare it; texts and tolerance ranges work on its non-negative Decimal (toDecimal).
- */
-struct ExactOhms
-{
-    int32_t significand = 0;
-    int32_t exponent = 0;
-};
-
-/** The same value as a Decimal, for a resistance of at least 0. */
-constexpr Decimal toDecimal(ExactOhms value)
-{
-    return { static_cast<uint64_t>(value.significand), value.exponent };
-}
-
-/** Equal by value: {47, 2} == {470, 1}. */
-bool operator==(ExactOhms, ExactOhms);
-/** Ordered by value, whatever the exponents. */
-std::strong_ordering operator<=>(ExactOhms, ExactOhms);
 
 /** "E3" to "E192". */
 std::string_view seriesName(ESeries);

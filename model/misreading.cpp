@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/misreading.h"
 
+#include "model/band_names.h"
+#include "model/bands.h"
 #include "model/decimal_text.h"
+#include "model/e_series.h"
 
 #include <algorithm>
 #include <span>
@@ -9,45 +12,13 @@
 namespace tavrel {
 namespace {
 
-// The colours of every band of a mode, top band first, in the roles of info(mode).rows.
-struct Bands
+// Complete bands: a reading needs a colour on every band.
+std::optional<Bands> completeBands(const BandState &state, BandCountMode mode)
 {
-    BandCountMode mode = FourBands;
-    std::span<const Row> rows;
-    std::array<Colour, RowCount> colours {};
-
-    bool sameColours(const Bands &other) const
-    {
-        return std::equal(colours.begin(), colours.begin() + std::ptrdiff_t(rows.size()),
-                          other.colours.begin());
-    }
-};
-
-std::optional<Bands> bandsOf(const BandState &state, BandCountMode mode)
-{
-    Bands b;
-    b.mode = info(mode).mode;
-    b.rows = info(b.mode).rows;
-    for (size_t i = 0; i < b.rows.size(); ++i) {
-        const std::optional<Colour> c = bandColour(state, b.rows[i]);
-        if (!c)
-            return std::nullopt;
-        b.colours[i] = *c;
-    }
+    Bands b = bandsOf(state, mode);
+    if (!b.complete())
+        return std::nullopt;
     return b;
-}
-
-// The bands read from the other end: each colour in the role of the band now in its place.
-std::optional<Bands> reversed(const Bands &b)
-{
-    Bands r = b;
-    const size_t n = b.rows.size();
-    for (size_t i = 0; i < n; ++i) {
-        r.colours[i] = b.colours[n - 1 - i];
-        if (!offers(r.rows[i], r.colours[i]))
-            return std::nullopt;
-    }
-    return r;
 }
 
 // What Bands read: value, tolerance and whether that value is in the tolerance's series.
@@ -64,18 +35,20 @@ Value valueOf(const Bands &b)
     int32_t n = 0;
     // The tolerance a band count implies; a tolerance band below replaces it.
     v.tolerance = info(b.mode).impliedTolerance;
-    for (size_t i = 0; i < b.rows.size(); ++i) {
-        switch (b.rows[i]) {
+    const std::span<const Row> rows = b.rows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const ColourInfo &colour = info(*b.colours[i]);
+        switch (rows[i]) {
         case Row::Digit1:
         case Row::Digit2:
         case Row::Digit3:
-            n = 10 * n + info(b.colours[i]).digit;
+            n = 10 * n + colour.digit;
             break;
         case Row::Multiplier:
-            v.ohms.exponent = exactMultiplierExponent(info(b.colours[i]).multiplier).value_or(0);
+            v.ohms.exponent = exactMultiplierExponent(colour.multiplier).value_or(0);
             break;
         case Row::Tolerance:
-            v.tolerance = info(b.colours[i]).toleranceText;
+            v.tolerance = colour.toleranceText;
             break;
         case Row::TempCo:
             break;
@@ -95,28 +68,7 @@ bool beginsWithBlack(const Bands &b, const Value &v)
 PartReading partReading(const Bands &b, const Value &v)
 {
     PartReading p;
-    BandSetting &s = p.bands;
-    s.bandCountMode = b.mode;
-    s.digits = { Colour::Black, Colour::Black, Colour::Black };
-    size_t digit = 0;
-    for (size_t i = 0; i < b.rows.size(); ++i) {
-        switch (b.rows[i]) {
-        case Row::Digit1:
-        case Row::Digit2:
-        case Row::Digit3:
-            s.digits[digit++] = b.colours[i];
-            break;
-        case Row::Multiplier:
-            s.multiplier = b.colours[i];
-            break;
-        case Row::Tolerance:
-            s.tolerance = b.colours[i];
-            break;
-        case Row::TempCo:
-            s.tempCo = b.colours[i];
-            break;
-        }
-    }
+    p.bands = settingOf(b);
     p.value = v.ohms;
     p.tolerance = v.tolerance;
     p.range = toleranceRange(v.ohms, v.tolerance);
@@ -177,7 +129,7 @@ std::string partReadingText(const PartReading &reading, Language language,
 
 std::optional<PartReading> currentReading(const BandState &state, BandCountMode mode)
 {
-    const std::optional<Bands> b = bandsOf(state, mode);
+    const std::optional<Bands> b = completeBands(state, mode);
     if (!b)
         return std::nullopt;
     return partReading(*b, valueOf(*b));
@@ -185,8 +137,8 @@ std::optional<PartReading> currentReading(const BandState &state, BandCountMode 
 
 std::optional<PartReading> otherEndReading(const BandState &state, BandCountMode mode)
 {
-    const std::optional<Bands> b = bandsOf(state, mode);
-    const std::optional<Bands> r = b ? reversed(*b) : std::nullopt;
+    const std::optional<Bands> b = completeBands(state, mode);
+    const std::optional<Bands> r = b ? reversed(*b).bands : std::nullopt;
     if (!r)
         return std::nullopt;
     PartReading p = partReading(*r, valueOf(*r));
@@ -208,21 +160,22 @@ bool isZeroOhmLink(const BandState &state, BandCountMode mode)
 std::vector<PartReading> misreadings(const BandState &state, BandCountMode mode, size_t limit)
 {
     std::vector<PartReading> out;
-    const std::optional<Bands> entered = bandsOf(state, mode);
+    const std::optional<Bands> entered = completeBands(state, mode);
     if (!entered || limit == 0)
         return out;
     const Value enteredValue = valueOf(*entered);
-    const size_t n = entered->rows.size();
+    const std::span<const Row> rows = entered->rows();
+    const size_t n = rows.size();
 
     std::array<Candidate, MostCandidates> found;
     size_t count = 0;
     for (const bool fromOtherEnd : { false, true }) {
         for (size_t band = 0; band < n; ++band) {
-            const Colour seen = entered->colours[band];
+            const Colour seen = *entered->colours[band];
             // In the reading's roles, the band read from the other end takes the mirrored place.
             const size_t place = fromOtherEnd ? n - 1 - band : band;
             // A coefficient alone changes neither value nor tolerance.
-            if (entered->rows[place] == Row::TempCo)
+            if (rows[place] == Row::TempCo)
                 continue;
             for (const Confusion &c : Confusions) {
                 if (c.a != seen && c.b != seen)
@@ -231,12 +184,11 @@ std::vector<PartReading> misreadings(const BandState &state, BandCountMode mode,
                 Bands physical = *entered;
                 physical.colours[band] = truly;
                 const std::optional<Bands> reading =
-                    fromOtherEnd ? reversed(physical) : std::optional<Bands>(physical);
-                if (!reading || !offers(reading->rows[place], truly))
+                    fromOtherEnd ? reversed(physical).bands : std::optional<Bands>(physical);
+                if (!reading || !offers(rows[place], truly))
                     continue;
                 const Value value = valueOf(*reading);
-                if (!value.inSeries || beginsWithBlack(*reading, value) ||
-                    reading->sameColours(*entered) ||
+                if (!value.inSeries || beginsWithBlack(*reading, value) || *reading == *entered ||
                     (value.ohms == enteredValue.ohms && value.tolerance == enteredValue.tolerance))
                     continue;
                 // Reading from the wrong end is a second mistake: half as likely.
@@ -254,9 +206,9 @@ std::vector<PartReading> misreadings(const BandState &state, BandCountMode mode,
         [](const Candidate &x, const Candidate &y) { return x.likelihood > y.likelihood; });
     for (size_t i = 0; i < count && out.size() < limit; ++i) {
         const Candidate &c = found[i];
-        const bool listed = std::any_of(
-            found.begin(), found.begin() + std::ptrdiff_t(i),
-            [&](const Candidate &earlier) { return earlier.bands.sameColours(c.bands); });
+        const bool listed =
+            std::any_of(found.begin(), found.begin() + std::ptrdiff_t(i),
+                        [&](const Candidate &earlier) { return earlier.bands == c.bands; });
         if (listed)
             continue;
         PartReading p = partReading(c.bands, c.value);
@@ -270,13 +222,13 @@ std::vector<PartReading> misreadings(const BandState &state, BandCountMode mode,
 
 EndJudgement judgeEnds(const BandState &state, BandCountMode mode)
 {
-    const std::optional<Bands> entered = bandsOf(state, mode);
+    const std::optional<Bands> entered = completeBands(state, mode);
     if (!entered)
         return {};
-    const std::optional<Bands> other = reversed(*entered);
+    const std::optional<Bands> other = reversed(*entered).bands;
     if (!other)
         return { LikelyEnd::AsEntered, EndReason::OtherEndNotReadable };
-    if (other->sameColours(*entered))
+    if (*other == *entered)
         return { LikelyEnd::Either, EndReason::None };
     const Value a = valueOf(*entered), b = valueOf(*other);
     const bool blackA = beginsWithBlack(*entered, a), blackB = beginsWithBlack(*other, b);

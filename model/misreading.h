@@ -5,12 +5,12 @@
 // readings one such mistake away, and what the colours say about the end to read from.
 
 #include "model/band_count.h"
-#include "model/band_names.h"
+#include "model/band_setting.h"
 #include "model/band_state.h"
 #include "model/colour_table.h"
-#include "model/e_series.h"
-#include "model/reading.h"
-#include "model/value_entry.h"
+#include "model/exact_ohms.h"
+#include "model/texts.h"
+#include "model/tolerance_range.h"
 
 #include <array>
 #include <cstddef>

@@ -105,55 +105,6 @@ void appendBandColours(std::string &out, const BandState &state, BandCountMode m
 
 } // namespace
 
-std::optional<Colour> bandColour(const BandState &state, Row row)
-{
-    const auto digitColour = [](int32_t digit) -> std::optional<Colour> {
-        if (digit < 0 || digit > 9)
-            return std::nullopt;
-        return static_cast<Colour>(digit);
-    };
-    switch (row) {
-    case Row::Digit1:
-        return digitColour(state.Digit1);
-    case Row::Digit2:
-        return digitColour(state.Digit2);
-    case Row::Digit3:
-        return digitColour(state.Digit3);
-    default:
-        break;
-    }
-    for (const ColourInfo &c : Palette) {
-        if (!offers(row, c.colour))
-            continue;
-        if ((row == Row::Multiplier && c.multiplier == state.Multiplier) ||
-            (row == Row::Tolerance && c.toleranceText == state.ToleranceText) ||
-            (row == Row::TempCo && c.tempCoText == state.TempCoText))
-            return c.colour;
-    }
-    return std::nullopt;
-}
-
-std::optional<ToleranceRange> toleranceRange(ExactOhms resistance, std::string_view toleranceText)
-{
-    const std::optional<Decimal> t = parseDecimal(toleranceText);
-    if (resistance.significand <= 0 || !t)
-        return std::nullopt;
-    // t per cent = t.digits / hundred, with hundred = 100 x 10^-t.exponent, so
-    // R x (1 -+ t) = R.digits x (hundred -+ t.digits) x 10^(R.exponent + t.exponent - 2).
-    const uint64_t hundred = 100 * powerOfTen(-t->exponent);
-    if (t->digits > hundred)
-        return std::nullopt;
-    const uint64_t r = toDecimal(resistance).digits;
-    const int64_t exponent = int64_t(resistance.exponent) + t->exponent - 2;
-    ToleranceRange range;
-    if (__builtin_mul_overflow(r, hundred - t->digits, &range.low.digits) ||
-        __builtin_mul_overflow(r, hundred + t->digits, &range.high.digits) ||
-        exponent < INT32_MIN || exponent > INT32_MAX)
-        return std::nullopt;
-    range.low.exponent = range.high.exponent = static_cast<int32_t>(exponent);
-    return range;
-}
-
 std::optional<std::string> toleranceRangeText(const BandState &state, BandCountMode mode,
                                               std::string_view decimalSeparator)
 {
@@ -172,21 +123,9 @@ std::optional<std::string> toleranceRangeText(const BandState &state, BandCountM
 
 OtherEnd readFromOtherEnd(const BandState &state, BandCountMode mode)
 {
-    const std::span<const Row> rows = info(mode).rows;
-    OtherEnd end;
-    BandState reversed;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const Row from = rows[rows.size() - 1 - i];
-        const std::optional<Colour> colour = bandColour(state, from);
-        if (!colour || !offers(rows[i], *colour)) {
-            end.role = rows[i];
-            end.colour = colour;
-            end.chosenRole = from;
-            return end;
-        }
-        applySwatch(reversed, rows[i], *colour);
-    }
-    end.state = reversed;
+    OtherEnd end { reversed(bandsOf(state, mode)), std::nullopt };
+    if (end.bands)
+        end.state = stateOf(*end.bands);
     return end;
 }
 

@@ -7,9 +7,11 @@
 
 #include "model/band_count.h"
 #include "model/band_names.h"
+#include "model/bands.h"
 #include "model/colour_table.h"
 #include "model/decimal_text.h"
 #include "model/e_series.h"
+#include "model/tolerance_range.h"
 
 #include <optional>
 #include <string>
@@ -26,41 +28,14 @@ struct ResultTexts;
  */
 std::string valueLine(const ResultTexts &r, std::string_view decimalSeparator);
 
-/**
- * The colour a band shows in its row: the digit's colour, the multiplier's colour, the colour
- * of the tolerance or coefficient text. Nothing for a tolerance or coefficient not chosen yet
- * (and for values no colour gives).
- */
-std::optional<Colour> bandColour(const BandState &state, Row row);
-
-/** The lowest and highest value a tolerance allows, R x (1 - t) and R x (1 + t), exactly. */
-struct ToleranceRange
-{
-    Decimal low;
-    Decimal high;
-};
-
-/**
- * The range of a resistance under a tolerance text (per cent). Nothing for R <= 0, for no
- * tolerance, and for a text that is no plain decimal of at most 100.
- */
-std::optional<ToleranceRange> toleranceRange(ExactOhms resistance, std::string_view toleranceText);
-
 /** "4.465 kΩ … 4.935 kΩ" for what the bands show; nothing when there is no range. */
 std::optional<std::string> toleranceRangeText(const BandState &state, BandCountMode mode,
                                               std::string_view decimalSeparator);
 
-/** The bands read from the other end, each colour in the role of the band now in its place. */
-struct OtherEnd
+/** The bands read from the other end, and the state they give when every colour fits its role. */
+struct OtherEnd : Reversal
 {
-    /** The state the reversed bands give, when every colour fits its new role. */
     std::optional<BandState> state;
-    /** Otherwise the first band that does not fit: its new role ... */
-    Row role = Row::Digit1;
-    /** ... and its colour, or nothing when that band is not chosen yet ... */
-    std::optional<Colour> colour;
-    /** ... in which case the role it has when read as entered. */
-    Row chosenRole = Row::Digit1;
 };
 
 /** The reading from the other end, for the bands of the mode. */

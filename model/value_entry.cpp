@@ -2,6 +2,7 @@
 #include "model/value_entry.h"
 
 #include "model/decimal_text.h"
+#include "model/e_series.h"
 
 #include <algorithm>
 #include <span>

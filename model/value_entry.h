@@ -5,9 +5,10 @@
 // turned into the bands that show it.
 
 #include "model/band_count.h"
-#include "model/band_names.h"
+#include "model/band_setting.h"
 #include "model/colour_table.h"
-#include "model/e_series.h"
+#include "model/exact_ohms.h"
+#include "model/texts.h"
 
 #include <array>
 #include <cstdint>
@@ -58,19 +59,6 @@ struct ParsedValue
  * colour shows, 20 % being three bands.
  */
 ParsedValue parseValue(std::string_view text);
-
-/** Bands to set: the digits and multiplier that show a value; tolerance and coefficient if given.
- */
-struct BandSetting
-{
-    std::array<Colour, 3> digits {}; // the third counts in 5 and 6 bands only
-    Colour multiplier = Colour::Black;
-    BandCountMode bandCountMode = FourBands;
-    std::optional<Colour> tolerance; // left as it is when empty
-    std::optional<Colour> tempCo; // left as it is when empty
-
-    friend bool operator==(const BandSetting &, const BandSetting &) = default;
-};
 
 /** Bands for a value, or the reason there are none. */
 struct EntryResult

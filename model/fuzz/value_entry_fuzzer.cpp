@@ -3,6 +3,7 @@
 // that the result's own texts read back as the same value, tolerance and coefficient, and that
 // show the value exactly; whatever is refused has a message in both languages.
 
+#include "model/bands.h"
 #include "model/e_series.h"
 #include "model/evaluate.h"
 #include "model/value_entry.h"
@@ -36,15 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             (parsed.tolerance && s.bandCountMode == ThreeBands) ||
             s.tolerance != parsed.tolerance || s.tempCo != parsed.tempCo)
             __builtin_trap();
-        BandState state;
-        applySwatch(state, Row::Digit1, s.digits[0]);
-        applySwatch(state, Row::Digit2, s.digits[1]);
-        applySwatch(state, Row::Digit3, s.digits[2]);
-        applySwatch(state, Row::Multiplier, s.multiplier);
-        if (s.tolerance)
-            applySwatch(state, Row::Tolerance, *s.tolerance);
-        if (s.tempCo)
-            applySwatch(state, Row::TempCo, *s.tempCo);
+        const BandState state = stateOf(s);
         if (!(resistanceOf(state, s.bandCountMode) == parsed.value))
             __builtin_trap();
         const ResultTexts shown = EvaluateResult(state, s.bandCountMode, ".", "");

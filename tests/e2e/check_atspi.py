@@ -138,9 +138,8 @@ def body(workdir, out):
 
     try:
         with xs.XServer(workdir) as x:
-            app = xs.Program(x, os.path.join(BIN, "tavrel"),
-                             env={"LANG": LOCALE, "LC_ALL": None, "LANGUAGE": None})
-            try:
+            with xs.Program(x, os.path.join(BIN, "tavrel"),
+                            env={"LANG": LOCALE, "LC_ALL": None, "LANGUAGE": None}) as app:
                 win = app.wait_main_window()
                 labels = wait_for("the annotations", lambda: [
                     n.name for n in nodes("label")] if any(
@@ -211,10 +210,6 @@ def body(workdir, out):
                 x.key(win, "Return")
                 wait_for("the measurement in the description", lambda: [
                     n for n in nodes() if EXPECTED["fits"] in (n.description or "")])
-                app.alive()
-                app.close_and_wait()
-            finally:
-                app.kill()
     finally:
         for p in buses:
             p.terminate()

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Help in the real window under Xvfb, one case per run (the case is the second argument).
+"""Help in the real window under Xvfb, one case per run (the case is the second argument;
+--cases lists them, and CTest registers a test for each).
 
 The program runs from a copy of its directory, as an installed program would, with the
 help files and the viewer module present, missing or damaged as the case says. Help
@@ -17,7 +18,8 @@ import time
 import xsession as xs
 from xsession import band_point, swatch_point
 
-BIN = xs.bin_dir_from_args()
+LISTING = sys.argv[1:] == ["--cases"]
+BIN = None if LISTING else xs.bin_dir_from_args()
 CASE = sys.argv[2] if len(sys.argv) > 2 else ""
 
 HELP_BUTTON = (43 + 12, 208 + 12)
@@ -59,6 +61,8 @@ def truncated(bin_copy, lang):
 
 # name: (language, subdirectory the program sits in, which files to copy, damage, outcome)
 CASES = {
+    "contents_and_topic": ("en", "bin", None, None, "contents"),
+    "german": ("de", "bin", None, None, "viewer"),
     "missing_file": ("en", "bin", not_chm, None, "box"),
     "missing_file_german": ("de", "bin", not_chm, None, "box"),
     "missing_module": ("en", "bin", not_module, None, "box"),
@@ -132,8 +136,7 @@ def damaged_case(workdir, out, lang, where, keep, damage):
             env.update(XDG_RUNTIME_DIR=runtime, HOME=runtime)
             if "LSAN_OPTIONS" in os.environ:
                 env["LSAN_OPTIONS"] = suppressions_for_nobody(os.environ["LSAN_OPTIONS"], workdir)
-        app = xs.Program(x, exe, env=env, preexec=preexec)
-        try:
+        with xs.Program(x, exe, env=env, preexec=preexec) as app:
             win = app.wait_main_window()
             if preexec:
                 with open(f"/proc/{app.proc.pid}/status") as f:
@@ -158,9 +161,6 @@ def damaged_case(workdir, out, lang, where, keep, damage):
             dismiss_box(x, lang, "F1 again")
             carry_on(x, app, win)
             x.screenshot(win, os.path.join(out, "after.png"))
-            app.close_and_wait()
-        finally:
-            app.kill()
 
 
 def topic_pane(img):
@@ -209,8 +209,7 @@ def viewer_case(workdir, out, lang, where):
     prefix = os.path.join(workdir, where)
     exe = xs.copy_bin(BIN, prefix)
     with xs.XServer(workdir) as x:
-        app = xs.Program(x, exe, env=GERMAN if lang == "de" else ENGLISH)
-        try:
+        with xs.Program(x, exe, env=GERMAN if lang == "de" else ENGLISH) as app:
             win = app.wait_main_window()
             x.key(win, "F1")
             viewer = x.find_by_name(VIEWER[lang])
@@ -222,8 +221,6 @@ def viewer_case(workdir, out, lang, where):
                 raise xs.CheckFailed("the help button opened a second viewer")
             app.alive()
             close_with_help_open(x, app, lang)
-        finally:
-            app.kill()
 
 
 def close_with_help_open(x, app, lang):
@@ -238,8 +235,7 @@ def contents_and_topic(workdir, out):
     """The help button opens the contents, F1 the introduction; one viewer window."""
     exe = xs.copy_bin(BIN, os.path.join(workdir, "bin"))
     with xs.XServer(workdir) as x:
-        app = xs.Program(x, exe, env=ENGLISH)
-        try:
+        with xs.Program(x, exe, env=ENGLISH) as app:
             win = app.wait_main_window()
             x.click(win, *HELP_BUTTON)
             viewer = x.find_by_name(VIEWER["en"])
@@ -267,24 +263,22 @@ def contents_and_topic(workdir, out):
             x.key(win, "F1")
             x.find_by_name(VIEWER["en"])
             close_with_help_open(x, app, "en")
-        finally:
-            app.kill()
 
 
 def body(workdir, out):
-    if CASE == "contents_and_topic":
-        return contents_and_topic(workdir, out)
-    if CASE == "german":
-        return viewer_case(workdir, out, "de", "bin")
     if CASE not in CASES:
-        raise xs.CheckFailed(f"unknown case {CASE!r}; cases: contents_and_topic, german, "
-                             + ", ".join(CASES))
+        raise xs.CheckFailed(f"unknown case {CASE!r}; cases: " + ", ".join(CASES))
     lang, where, keep, damage, outcome = CASES[CASE]
-    if outcome == "box":
+    if outcome == "contents":
+        contents_and_topic(workdir, out)
+    elif outcome == "box":
         damaged_case(workdir, out, lang, where, keep, damage)
     else:
         viewer_case(workdir, out, lang, where)
 
 
 if __name__ == "__main__":
+    if LISTING:
+        print(";".join(CASES))
+        sys.exit(0)
     sys.exit(xs.run_check(body))

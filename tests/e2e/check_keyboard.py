@@ -42,9 +42,8 @@ PICKS = {
 
 def body(workdir, out):
     with xs.XServer(workdir) as x:
-        app = xs.Program(x, os.path.join(BIN, "tavrel"),
-                         env={"LANG": LOCALE, "LC_ALL": None, "LANGUAGE": None})
-        try:
+        with xs.Program(x, os.path.join(BIN, "tavrel"),
+                        env={"LANG": LOCALE, "LC_ALL": None, "LANGUAGE": None}) as app:
             win = app.wait_main_window()
             x.focus(win)
 
@@ -80,10 +79,6 @@ def body(workdir, out):
             xs.log("help button by keyboard: the viewer opened")
             x.close_window(viewer)
             x.wait_gone_by_name(f"^{VIEWER_TITLE}$")
-            app.alive()
-            app.close_and_wait()
-        finally:
-            app.kill()
 
 
 if __name__ == "__main__":

@@ -32,9 +32,8 @@ EXPECTED = {
 
 def body(workdir, out):
     with xs.XServer(workdir) as x:
-        app = xs.Program(x, os.path.join(BIN, "tavrel"),
-                         env={"LANG": LOCALE, "LC_ALL": None, "LANGUAGE": None})
-        try:
+        with xs.Program(x, os.path.join(BIN, "tavrel"),
+                        env={"LANG": LOCALE, "LC_ALL": None, "LANGUAGE": None}) as app:
             win = app.wait_main_window()
             x.focus(win)
 
@@ -77,10 +76,6 @@ def body(workdir, out):
             x.click(win, *swatch_point(ROW_TOPS[4][1], "7"))
             measure(EXPECTED["measured_470"], "470-on-4k7")
             copied(EXPECTED["fits"], "470 Ω on yellow violet red gold")
-            app.alive()
-            app.close_and_wait()
-        finally:
-            app.kill()
 
 
 if __name__ == "__main__":

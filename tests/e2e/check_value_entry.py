@@ -23,9 +23,8 @@ def bands(count, colours):
 
 def body(workdir, out):
     with xs.XServer(workdir) as x:
-        app = xs.Program(x, os.path.join(BIN, "tavrel"), env={"LANG": "en_US.UTF-8",
-                                                             "LC_ALL": None})
-        try:
+        with xs.Program(x, os.path.join(BIN, "tavrel"), env={"LANG": "en_US.UTF-8",
+                                                            "LC_ALL": None}) as app:
             win = app.wait_main_window()
             x.focus(win)
 
@@ -62,10 +61,6 @@ def body(workdir, out):
             app.wait_popups_gone_unchanged(before, "refused value",
                                            os.path.join(out, "after-refusal.png"))
             xs.log("1,000 refused, Esc: nothing changed")
-            app.alive()
-            app.close_and_wait()
-        finally:
-            app.kill()
 
 
 if __name__ == "__main__":

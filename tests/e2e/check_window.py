@@ -66,9 +66,8 @@ def body(workdir, out):
     with xs.XServer(workdir) as x:
         if x.dpi() != (96, 96):
             raise xs.CheckFailed(f"screen is not at 96 DPI: {x.dpi()}")
-        app = xs.Program(x, os.path.join(BIN, "tavrel"), env={"LANG": "en_US.UTF-8",
-                                                             "LC_ALL": None})
-        try:
+        with xs.Program(x, os.path.join(BIN, "tavrel"), env={"LANG": "en_US.UTF-8",
+                                                            "LC_ALL": None}) as app:
             win = app.wait_main_window()
             x.expect_title(win, "Tavrel")
             size = x.window_size(win)
@@ -106,10 +105,6 @@ def body(workdir, out):
             x.tool("xdotool", "key", "Escape")
             app.wait_popups_gone_unchanged(before, "window menu dismissed with Escape",
                                            os.path.join(out, "after-menu.png"))
-            app.alive()
-            app.close_and_wait()
-        finally:
-            app.kill()
 
 
 if __name__ == "__main__":

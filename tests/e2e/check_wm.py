@@ -232,9 +232,8 @@ def help_beside(x, s, app, out):
 
 def body(workdir, out):
     with xs.XServer(workdir, "x".join(map(str, SCREEN))) as x, Openbox(x):
-        app = xs.Program(x, os.path.join(BIN, "tavrel"), env={"LANG": "en_US.UTF-8",
-                                                             "LC_ALL": None})
-        try:
+        with xs.Program(x, os.path.join(BIN, "tavrel"), env={"LANG": "en_US.UTF-8",
+                                                            "LC_ALL": None}) as app:
             s = Session(x, app.wait_main_window())
             poll(lambda: s.wm_state() == NORMAL_STATE and s.decorated(), "main window managed")
             start = s.client()
@@ -245,10 +244,6 @@ def body(workdir, out):
                 decline(s, start, name, action, states, must_see)
             minimise_and_restore(s, start)
             help_beside(x, s, app, out)
-            app.alive()
-            app.close_and_wait()
-        finally:
-            app.kill()
 
 
 if __name__ == "__main__":

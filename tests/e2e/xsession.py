@@ -348,6 +348,22 @@ class Program:
                                      stdin=subprocess.DEVNULL, stdout=self.errf,
                                      stderr=self.errf, preexec_fn=preexec)
         self.main = None
+        self.closed = False
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, exc_type, exc, tb):
+        """The end of every check: a program whose check went through is still running and
+        ends with exit code 0 when its window is closed (unless the check closed it already);
+        whatever happened, it is gone afterwards."""
+        try:
+            if exc_type is None and not self.closed:
+                self.alive()
+                self.close_and_wait()
+        finally:
+            self.kill()
+        return False
 
     def stderr(self):
         self.errf.flush()
@@ -407,6 +423,7 @@ class Program:
             self.kill()
             raise CheckFailed("the program did not end after its window was closed:\n"
                               + self.stderr())
+        self.closed = True
         if rc != 0:
             raise CheckFailed(f"exit code {rc}:\n" + self.stderr())
         return rc

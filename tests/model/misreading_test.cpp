@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model_test_support.h"
 
+#include "model/e_series.h"
 #include "model/misreading.h"
 
 #include <gtest/gtest.h>

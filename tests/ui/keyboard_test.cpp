@@ -15,9 +15,6 @@ class KeyboardTest : public QObject
 {
     Q_OBJECT
 
-public:
-    static void initMain() { qputenv("LC_ALL", "C.UTF-8"); }
-
 private slots:
     void init();
     void cleanup();

@@ -29,10 +29,7 @@ class LayoutTest : public QObject
 {
     Q_OBJECT
 
-public:
-    // The silver captions follow the language; these are the English ones.
-    static void initMain() { qputenv("LC_ALL", "C.UTF-8"); }
-
+    // The silver captions follow the language: ctest starts every window test in C.UTF-8.
 private slots:
     void init();
     void cleanup();

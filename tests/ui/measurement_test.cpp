@@ -25,9 +25,6 @@ class MeasurementTest : public QObject
 {
     Q_OBJECT
 
-public:
-    static void initMain() { qputenv("LC_ALL", "C.UTF-8"); }
-
 private slots:
     void init();
     void cleanup();

@@ -29,10 +29,7 @@ class SelectionTest : public QObject
 {
     Q_OBJECT
 
-public:
-    // Worked cases are written with "." and ","; the user's locale is read at start.
-    static void initMain() { qputenv("LC_ALL", "C.UTF-8"); }
-
+    // Worked cases are written with "." and ","; ctest starts every window test in C.UTF-8.
 private slots:
     void initTestCase();
     void init();

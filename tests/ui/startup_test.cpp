@@ -61,9 +61,6 @@ class StartupTest : public QObject
 {
     Q_OBJECT
 
-public:
-    static void initMain() { qputenv("LC_ALL", "C.UTF-8"); }
-
 private slots:
     void init();
     void cleanup();

@@ -98,9 +98,6 @@ class ValueEntryTest : public QObject
 {
     Q_OBJECT
 
-public:
-    static void initMain() { qputenv("LC_ALL", "C.UTF-8"); }
-
 private slots:
     void init();
     void cleanup();
