@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace tavrel::cli {
 
@@ -64,16 +65,28 @@ std::string folded(std::string_view word)
 
 std::optional<Colour> colourFromWord(std::string_view word)
 {
+    struct Word
+    {
+        std::string folded;
+        Colour colour;
+    };
+    // Every word a colour may be typed as, folded once: a batch asks for many.
+    static const std::vector<Word> words = [] {
+        std::vector<Word> all;
+        for (const ColourInfo &c : Palette) {
+            for (const std::string_view name :
+                 { colourName(c.colour, Language::English), colourName(c.colour, Language::German),
+                   iecCode(c.colour) })
+                all.push_back({ folded(name), c.colour });
+        }
+        for (const Spelling &s : OtherSpellings)
+            all.push_back({ std::string(s.word), s.colour });
+        return all;
+    }();
     const std::string key = folded(word);
-    for (const ColourInfo &c : Palette) {
-        if (key == folded(colourName(c.colour, Language::English)) ||
-            key == folded(colourName(c.colour, Language::German)) ||
-            key == folded(iecCode(c.colour)))
-            return c.colour;
-    }
-    for (const Spelling &s : OtherSpellings) {
-        if (key == s.word)
-            return s.colour;
+    for (const Word &w : words) {
+        if (key == w.folded)
+            return w.colour;
     }
     return std::nullopt;
 }
