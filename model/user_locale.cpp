@@ -152,6 +152,15 @@ NumberMarks numberMarksOf(std::string_view localeName)
     return { Point, Comma };
 }
 
+std::string_view decimalMarkOf(Language language)
+{
+    for (const LanguageMarks &own : OwnMarks) {
+        if (own.language == language)
+            return own.marks.decimal;
+    }
+    return Point;
+}
+
 bool isUtf8LocaleName(std::string_view localeName)
 {
     const size_t dot = localeName.find('.');

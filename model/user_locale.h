@@ -30,6 +30,9 @@ struct NumberMarks
 };
 NumberMarks numberMarksOf(std::string_view localeName);
 
+/** The decimal mark a language's words are read with: "," for German, "." for English. */
+std::string_view decimalMarkOf(Language language);
+
 /** Whether a locale name's character set is UTF-8: "de_DE.UTF-8", "C.utf8"; not "C". */
 bool isUtf8LocaleName(std::string_view localeName);
 

@@ -3,6 +3,7 @@
 
 #include "model/decimal_text.h"
 #include "model/e_series.h"
+#include "model/user_locale.h"
 
 #include <algorithm>
 #include <span>
@@ -532,8 +533,7 @@ std::string offeredList(std::string_view ColourInfo::*text, std::string_view ext
     for (const auto &[key, value] : values) {
         if (!list.empty())
             list += '/';
-        for (char c : value)
-            list += c == '.' && language == Language::German ? ',' : c;
+        list += localTolerance(value, decimalMarkOf(language));
     }
     return list;
 }
@@ -750,8 +750,8 @@ std::string entryMessage(EntryError error, std::string_view typed, Language lang
         pattern = t.quotedToleranceNotShown;
         if (parts.toleranceNumber.empty() && !parts.tolerance.empty()) {
             quote = "\u00B1";
-            for (char c : letterPercent(parts.tolerance.front()))
-                quote += c == '.' && language == Language::German ? ',' : c;
+            quote +=
+                localTolerance(letterPercent(parts.tolerance.front()), decimalMarkOf(language));
             quote += " %";
         } else {
             quote = parts.tolerance;
