@@ -8,12 +8,10 @@
 //
 //   batch_bench <tavrel command> [benchmark options]
 
+#include "spawned_program.h"
+
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -23,8 +21,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
@@ -110,34 +106,18 @@ void throughBatch(benchmark::State &state, bool check, bool json)
     std::vector<std::string> command { g_tavrel, check ? "check" : "read", "-" };
     if (json)
         command.emplace_back("--json");
-    std::vector<char *> argv;
-    for (std::string &word : command)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, path, O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-
+    SpawnedProgram tavrel(std::move(command), path);
     double cpuSeconds = 0;
     for (auto _ : state) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("cannot start tavrel");
-            break;
-        }
-        int status = 0;
         rusage usage {};
-        ::wait4(pid, &status, 0, &usage);
-        cpuSeconds += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
         // Some lines are refused on purpose: status 1, not 2 or a signal.
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 1) {
+        if (tavrel.run(&usage) != 1) {
             state.SkipWithError("tavrel did not answer the batch");
             break;
         }
+        cpuSeconds += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     }
-    posix_spawn_file_actions_destroy(&actions);
     ::unlink(path);
     const double answered = double(state.iterations()) * Lines;
     state.counters["lines_per_second"] = benchmark::Counter(answered, benchmark::Counter::kIsRate);
