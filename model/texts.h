@@ -139,6 +139,12 @@ struct CommandLineTexts
     Text versionNotice; // after the version line: copyright and licence
 };
 
+/** The modifier keys as a keyboard in the language labels them, in shortcuts the window shows. */
+struct KeyTexts
+{
+    Text ctrl, shift, alt;
+};
+
 /** Everything the program says in one language. */
 struct Texts
 {
@@ -166,6 +172,9 @@ struct Texts
     Text applyReading; // the popup's last line: how to set the bands of a reading it lists
 
     CommandLineTexts commandLine;
+
+    // The window's shortcuts as its menu writes them: "Strg+C" in German.
+    KeyTexts keys;
 };
 
 /** The catalogue of a language. */

@@ -25,12 +25,12 @@ extern const Texts GermanTexts {
         .range = "Toleranzbereich: ",
         .seriesHeld = "Normreihen: ",
         .noSeries = "keine",
-        .notIn = " \u2013 nicht ",
-        .callsFor = ", die Reihe f\u00FCr \u00B1",
+        .notIn = " \u2013 nicht in ",
+        .callsFor = ", der Reihe f\u00FCr \u00B1",
         .callsForEnd = " %",
         .nearest = "; n\u00E4chstgelegene Normwerte ",
         .and_ = " und ",
-        .otherEnd = "von der anderen Seite gelesen: ",
+        .otherEnd = "vom anderen Ende gelesen: ",
         .notReadable = "nicht lesbar \u2013 ",
         // Nouns here, so capitalised.
         .colourSubject = {
@@ -57,31 +57,31 @@ extern const Texts GermanTexts {
             .tempCo = "nicht der Temperaturkoeffizient sein",
         },
         .band = {
-            .digit1 = "der Ring der ersten Ziffer",
-            .digit2 = "der Ring der zweiten Ziffer",
-            .digit3 = "der Ring der dritten Ziffer",
+            .digit1 = "der erste Ziffernring",
+            .digit2 = "der zweite Ziffernring",
+            .digit3 = "der dritte Ziffernring",
             .multiplier = "der Multiplikatorring",
             .tolerance = "der Toleranzring",
             .tempCo = "der TK-Ring",
         },
         .notChosenYet = " ist noch nicht gew\u00E4hlt",
         .likelyAsEntered = "wahrscheinliche Leserichtung: wie dargestellt, Ring 1 oben",
-        .likelyOtherEnd = "wahrscheinliche Leserichtung: von der anderen Seite, Ring 1 unten",
+        .likelyOtherEnd = "wahrscheinliche Leserichtung: vom anderen Ende, Ring 1 unten",
     },
     .whichPart = {
-        .nearestOne = "; n\u00E4chster Wert ",
+        .nearestOne = "; n\u00E4chstgelegener Normwert ",
         .zeroOhmLink = "Null-Ohm-Br\u00FCcke, in keiner Normreihe",
         .blackFirstBand = "kein Hersteller druckt Schwarz als ersten Ring",
         .endUndecidable = "die Farben lassen die Leserichtung offen; eine Messung kl\u00E4rt sie",
-        .misreadings = "bei einem verwechselten Ring vielleicht:",
-        .fromOtherEnd = "von der anderen Seite gelesen",
+        .misreadings = "bei einer verwechselten Farbe vielleicht:",
+        .fromOtherEnd = "vom anderen Ende gelesen",
         .mayBe = " ist vielleicht ",
         .measured = "gemessen ",
         .within = ": innerhalb ",
         .outside = ": au\u00DFerhalb ",
         .deviationFrom = " gegen\u00FCber ",
         .readingsThatFit = "passende Lesarten:",
-        .asEntered = "wie eingegeben",
+        .asEntered = "wie dargestellt",
         .noReadingFits = "keine Lesart passt; passende Normteile:",
         .standardPartsThatFit = "passende Normteile:",
         .noStandardPart = "kein Normteil passt",
@@ -94,7 +94,7 @@ extern const Texts GermanTexts {
         .tooManyDigits = "Mehr als drei signifikante Ziffern \u2013 die Ringe zeigen h\u00F6chstens drei",
         .belowMinimum = "Kleiner als 0,01 \u03A9 \u2013 das k\u00F6nnen die Ringe nicht darstellen",
         .tooFine = "Feiner als 0,01 \u03A9 \u2013 so fein k\u00F6nnen die Ringe nicht abstufen",
-        .aboveMaximum = "Zu gro\u00DF: die Ringe zeigen h\u00F6chstens 999 G\u03A9",
+        .aboveMaximum = "Zu gro\u00DF: Die Ringe zeigen h\u00F6chstens 999 G\u03A9",
         .ambiguousExponent = "E als Komma oder Exponent? 4R7 oder 40M schreiben, nicht 4E7",
         .toleranceNotShown = "F\u00FCr diese Toleranz gibt es keinen Ring",
         .tempCoNotShown = "F\u00FCr diesen TK gibt es keinen Ring",
@@ -117,9 +117,9 @@ extern const Texts GermanTexts {
     .copy = "&Kopieren",
     .checkMeasurement = "Messwert &pr\u00FCfen\u2026",
     .measuredValue = "Messwert",
-    .measuredValueDescription = "Gemessener Widerstand: Enter pr\u00FCft ihn gegen die Ringe",
+    .measuredValueDescription = "Gemessener Widerstand: Die Eingabetaste vergleicht ihn mit den Ringen",
     .measurement = "Messung",
-    .applyReading = "Taste 1\u20139 oder ein Klick stellt die Ringe eines Bauteils ein",
+    .applyReading = "Ein Klick, oder Pfeil runter und 1\u20139 bzw. Eingabetaste, stellt die Ringe ein",
     .commandLine = {
         .help = "Aufruf: tavrel [BEFEHL [OPTION]... EINGABE...]\n"
             "Entschl\u00FCsselt die Farbringe bedrahteter Widerst\u00E4nde. Ohne Befehl \u00F6ffnet\n"
@@ -183,6 +183,11 @@ extern const Texts GermanTexts {
             "Lizenz GPLv3+: GNU GPL Version 3 oder neuer <https://gnu.org/licenses/gpl.html>.\n"
             "Dies ist freie Software: Sie d\u00FCrfen sie \u00E4ndern und weitergeben.\n"
             "Es gibt KEINE GARANTIE, soweit das Gesetz es zul\u00E4sst.\n",
+    },
+    .keys = {
+        .ctrl = "Strg",
+        .shift = "Umschalt",
+        .alt = "Alt",
     },
 };
 

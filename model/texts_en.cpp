@@ -74,7 +74,7 @@ extern const Texts EnglishTexts {
         .outside = ": outside ",
         .deviationFrom = " from ",
         .readingsThatFit = "readings that fit:",
-        .asEntered = "as entered",
+        .asEntered = "as shown",
         .noReadingFits = "no reading fits; standard parts that do:",
         .standardPartsThatFit = "standard parts that fit:",
         .noStandardPart = "no standard part fits",
@@ -112,7 +112,7 @@ extern const Texts EnglishTexts {
     .measuredValue = "measured value",
     .measuredValueDescription = "A measured resistance: Enter checks it against the bands",
     .measurement = "Measurement",
-    .applyReading = "Key 1\u20139 or a click sets the bands of a part",
+    .applyReading = "Click a part, or Down then 1\u20139 or Enter, to set its bands",
     .commandLine = {
         .help = "Usage: tavrel [COMMAND [OPTION]... INPUT...]\n"
             "Decodes the colour bands of leaded resistors. Without a command it opens the\n"
@@ -175,6 +175,11 @@ extern const Texts EnglishTexts {
             "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
             "This is free software: you are free to change and redistribute it.\n"
             "There is NO WARRANTY, to the extent permitted by law.\n",
+    },
+    .keys = {
+        .ctrl = "Ctrl",
+        .shift = "Shift",
+        .alt = "Alt",
     },
 };
 

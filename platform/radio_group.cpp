@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/radio_group.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QPainter>
 #include <QRadioButton>
@@ -26,10 +27,39 @@ RadioGroup::RadioGroup(QWidget *parent, const QString &name, QRect geometry, con
         m_group->addButton(button, i);
     }
     connect(m_group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked && !m_settingIndex)
+        if (!checked)
+            return;
+        tabToChecked();
+        if (!m_settingIndex)
             emit clicked();
     });
+    // Focus that comes from elsewhere (a Tab, or a control handing it back) onto an item that
+    // is no longer checked moves on to the checked one; the mouse and the arrows go their way.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        const int checked = itemIndex();
+        auto *landed = qobject_cast<QRadioButton *>(now);
+        if (checked < 0 || !landed || landed->parentWidget() != this || landed->isChecked() ||
+            (old && old->parentWidget() == this) || QGuiApplication::mouseButtons() != Qt::NoButton)
+            return;
+        button(checked)->setFocus(Qt::TabFocusReason);
+    });
     arrangeButtons();
+}
+
+// Qt leaves Tab on the item that had the focus last, and at start on the first item: Space
+// there would pick another count than the one shown. Only the checked item takes Tab, and focus
+// inside the group follows the check when code moves it.
+void RadioGroup::tabToChecked()
+{
+    const int checked = itemIndex();
+    bool hadFocus = false;
+    for (int i = 0; i < count(); ++i) {
+        QRadioButton *b = button(i);
+        hadFocus = hadFocus || b->hasFocus();
+        b->setFocusPolicy(checked < 0 || i == checked ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    if (hadFocus && checked >= 0 && !button(checked)->hasFocus())
+        button(checked)->setFocus(Qt::OtherFocusReason);
 }
 
 int RadioGroup::itemIndex() const
@@ -46,6 +76,7 @@ void RadioGroup::setItemIndex(int index)
         m_group->setExclusive(false);
         checked->setChecked(false);
         m_group->setExclusive(true);
+        tabToChecked();
     }
     m_settingIndex = false;
 }

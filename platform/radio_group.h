@@ -12,7 +12,8 @@ namespace tavrel::platform {
 /**
  * A framed group of radio buttons laid out in columns, with its caption in the top
  * edge of the frame. clicked() fires once for each change of selection the user
- * makes; setting the item index in code fires nothing.
+ * makes; setting the item index in code fires nothing. Focus that enters the group by
+ * the keyboard lands on the checked item, whichever item had it last.
  */
 class RadioGroup : public QWidget
 {
@@ -37,6 +38,7 @@ protected:
 
 private:
     void arrangeButtons();
+    void tabToChecked();
 
     QString m_caption;
     int m_columns;

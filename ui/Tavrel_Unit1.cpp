@@ -9,6 +9,7 @@
 #include "platform/executable.h"
 #include "platform/fonts.h"
 #include "platform/images.h"
+#include "platform/key_names.h"
 #include "ui/from_utf8.h"
 #include "ui/measurement_popup.h"
 #include "ui/swatch_keys.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QRadioButton>
 #include <QToolTip>
@@ -250,7 +252,7 @@ void TForm1::createRows()
     Panel_C5 = new Panel(this, QStringLiteral("Panel_C5"), { 149, 140, 180, 20 }, WindowColour);
     Panel_C6 = new Panel(this, QStringLiteral("Panel_C6"), { 149, 160, 108, 20 }, WindowColour);
     createSwatches();
-    new SwatchKeys(this);
+    new SwatchKeys(*this);
 }
 
 // One swatch for every colour a row offers, named after row and colour, bound to the
@@ -528,9 +530,15 @@ void TForm1::enterMeasurement(ExactOhms measured)
         for (const StandardPart &p : answer.standardParts)
             choices.push_back(p.reading.bands);
     }
+    // A key the popup passes on reaches the window as if the popup had never opened.
+    const auto passOn = [this](const QKeyEvent &key) {
+        QKeyEvent again(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
+                        ushort(key.count()));
+        QCoreApplication::sendEvent(focusWidget() ? focusWidget() : this, &again);
+    };
     if (!m_measurementPopup)
         m_measurementPopup = new MeasurementPopup(
-            this, language(), [this](const BandSetting &setting) { setBands(setting); });
+            this, language(), [this](const BandSetting &setting) { setBands(setting); }, passOn);
     m_measurementPopup->showAnswer(measurementLines(answer, language(), m_locale.decimalMark), 2,
                                    std::move(choices),
                                    QRect(Panel3->mapToGlobal(QPoint(0, 0)), Panel3->size()));
@@ -615,7 +623,7 @@ void TForm1::FormCreate(QObject *)
     describeControls();
     appendCopyEntry();
 
-    m_valueEntry = new ValueEntryField(this, language());
+    m_valueEntry = new ValueEntryField(*this, language());
     appendMeasurementEntry();
 }
 
@@ -624,6 +632,8 @@ void TForm1::chooseLanguage()
     LangCode = QString::fromStdString(langCodeOf(userLangId(platform::environmentVariable)));
     const Texts &text = texts(language());
     setSystemMenuTexts(fromUtf8(text.minimize), fromUtf8(text.close));
+    platform::nameModifierKeys(
+        { fromUtf8(text.keys.ctrl), fromUtf8(text.keys.shift), fromUtf8(text.keys.alt) });
     const QString silver = fromUtf8(text.colours.silver);
     swatch(Row::Multiplier, Colour::Silver)->setText(silver);
     swatch(Row::Tolerance, Colour::Silver)->setText(silver);

@@ -19,6 +19,7 @@
 #include "platform/panel.h"
 #include "platform/radio_group.h"
 #include "platform/speed_button.h"
+#include "ui/band_window.h"
 #include "ui/swatch_handlers.h"
 
 #include <array>
@@ -61,24 +62,20 @@ inline constexpr std::array<const char *, 5> HelpTopics { "", "intro.htm", "farb
 class MeasurementPopup;
 class ValueEntryField;
 
-class TForm1 : public platform::Form
+class TForm1 : public platform::Form, public BandWindow
 {
     Q_OBJECT
 public:
     TForm1();
 
-    /** The swatch of a colour in a row, or nullptr where the row does not offer it. */
-    Label *swatch(Row row, Colour colour) const;
-    /** The band panel a row paints. */
-    Panel *band(Row row) const;
+    QWidget *widget() override { return this; }
+    Label *swatch(Row row, Colour colour) const override;
+    Panel *band(Row row) const override;
     /** The band count shown: the band-count selector's item index. */
-    BandCountMode bandCountMode() const;
-    /** The panel that shows the result. */
-    Panel *resultPanel() const { return Panel3; }
-    /** The result's unit prefix, which the value field hides while it is open. */
-    Label *prefixLabel() const { return Label_ME; }
-    /** Whether a widget is part of the resistor drawing or the result panel. */
-    bool inDrawingOrResult(const QWidget *widget) const;
+    BandCountMode bandCountMode() const override;
+    Panel *resultPanel() const override { return Panel3; }
+    Label *prefixLabel() const override { return Label_ME; }
+    bool inDrawingOrResult(const QWidget *widget) const override;
 
     /**
      * Sets the bands as the user's clicks would: the band count through RadioGroup1Click
@@ -86,9 +83,9 @@ public:
      * shows are pressed, as only those can be clicked; an empty tolerance or coefficient
      * leaves its band as it is.
      */
-    void setBands(const BandSetting &setting);
+    void setBands(const BandSetting &setting) override;
 
-    const BandState &bandState() const { return m_bandState; }
+    const BandState &bandState() const override { return m_bandState; }
     const SlotPositions &slotPositions() const { return m_slots; }
     QString langCode() const { return LangCode; }
     QString helpNotFoundText() const { return HelpNotFoundText; }
@@ -104,7 +101,7 @@ public:
      * Checks a measured resistance against the bands shown: the answer joins the details until
      * the bands change, and the popup shows it.
      */
-    void enterMeasurement(ExactOhms measured);
+    void enterMeasurement(ExactOhms measured) override;
     /** The popup of the last measurement; nullptr before the first. */
     MeasurementPopup *measurementPopup() const { return m_measurementPopup; }
 

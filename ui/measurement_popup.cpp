@@ -20,11 +20,21 @@ namespace {
 // Keys 1 to 9 choose; more parts than that are never offered.
 constexpr size_t KeyedChoices = 9;
 
+// Keys that type something, as the start of a value or a step; not Space, which would press the
+// window's focused control instead.
+bool typesSomething(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event->text();
+    return !text.isEmpty() && text.front().isPrint() && !text.front().isSpace();
+}
+
 } // namespace
 
-MeasurementPopup::MeasurementPopup(QWidget *parent, Language language, Apply apply)
+MeasurementPopup::MeasurementPopup(QWidget *parent, Language language, Apply apply, PassOn passOn)
     : QFrame(parent, Qt::Popup), m_language(language), m_apply(std::move(apply)),
-      m_layout(new QVBoxLayout(this))
+      m_passOn(std::move(passOn)), m_layout(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("MeasurementPopup"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -93,10 +103,8 @@ void MeasurementPopup::showAnswer(const std::vector<std::string> &lines, size_t 
     at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
     move(at);
     show();
-    if (!m_buttons.empty())
-        m_buttons.front()->setFocus(Qt::PopupFocusReason);
-    else
-        setFocus(Qt::PopupFocusReason);
+    // The frame holds the keys, not a part: a value typed next must never take one.
+    setFocus(Qt::PopupFocusReason);
 }
 
 void MeasurementPopup::choose(size_t index)
@@ -108,23 +116,36 @@ void MeasurementPopup::choose(size_t index)
     m_apply(setting);
 }
 
+std::optional<size_t> MeasurementPopup::markedChoice() const
+{
+    const auto marked = std::find(m_buttons.begin(), m_buttons.end(), focusWidget());
+    if (marked == m_buttons.end())
+        return std::nullopt;
+    return size_t(marked - m_buttons.begin());
+}
+
 void MeasurementPopup::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+    const std::optional<size_t> marked = markedChoice();
+    if (marked && key >= Qt::Key_1 && key <= Qt::Key_9) {
         choose(size_t(key - Qt::Key_1));
         return;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        for (size_t i = 0; i < m_buttons.size(); ++i) {
-            if (m_buttons[i]->hasFocus()) {
-                choose(i);
-                return;
-            }
-        }
+        if (marked)
+            choose(*marked);
+        else
+            close();
+        return;
     }
     if (key == Qt::Key_Down || key == Qt::Key_Up) {
         focusNextPrevChild(key == Qt::Key_Down);
+        return;
+    }
+    if (typesSomething(event)) {
+        close();
+        m_passOn(*event);
         return;
     }
     QFrame::keyPressEvent(event);

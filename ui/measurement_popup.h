@@ -2,8 +2,10 @@
 #pragma once
 
 // What a measured value says, in a small popup under the result: the lines of the answer, each
-// reading or standard part that fits as a button. A digit key, Enter on a button or a click sets
-// that part's bands; Esc or a click elsewhere closes it.
+// reading or standard part that fits as a button. It opens with no part marked, so the next value
+// the user types goes to the window: a key that types something closes the popup and is passed
+// on. A part is taken by a click, or from the keyboard once Down or Tab has moved into the parts:
+// its digit key, or Enter on the part marked. Esc or a click elsewhere closes it.
 
 #include "model/band_names.h"
 #include "model/value_entry.h"
@@ -11,6 +13,7 @@
 #include <QFrame>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +27,10 @@ class MeasurementPopup : public QFrame
     Q_OBJECT
 public:
     using Apply = std::function<void(const BandSetting &)>;
+    /** Takes a key the popup does not use, after it has closed. */
+    using PassOn = std::function<void(const QKeyEvent &)>;
 
-    MeasurementPopup(QWidget *parent, Language language, Apply apply);
+    MeasurementPopup(QWidget *parent, Language language, Apply apply, PassOn passOn);
 
     /**
      * Shows the answer's lines; those from firstChoice on, one for each setting, become
@@ -45,9 +50,12 @@ protected:
 
 private:
     void clear();
+    /** The index of the part button that has the focus, or none. */
+    std::optional<size_t> markedChoice() const;
 
     Language m_language;
     Apply m_apply;
+    PassOn m_passOn;
     QVBoxLayout *m_layout;
     std::vector<BandSetting> m_choices;
     std::vector<QPushButton *> m_buttons;

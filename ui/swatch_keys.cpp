@@ -2,7 +2,8 @@
 #include "ui/swatch_keys.h"
 
 #include "model/colour_table.h"
-#include "ui/Tavrel_Unit1.h"
+#include "platform/label.h"
+#include "platform/panel.h"
 
 #include <QKeyEvent>
 
@@ -22,19 +23,19 @@ int centreX(const Label *swatch)
 
 } // namespace
 
-SwatchKeys::SwatchKeys(TForm1 *form) : QObject(form), m_form(form)
+SwatchKeys::SwatchKeys(BandWindow &form) : QObject(form.widget()), m_form(&form)
 {
     for (int r = 1; r <= RowCount; ++r) {
         const Row row = Row(r);
         std::vector<Label *> &swatches = m_rows[size_t(r - 1)];
         for (const ColourInfo &colour : Palette) {
-            if (Label *s = form->swatch(row, colour.colour))
+            if (Label *s = form.swatch(row, colour.colour))
                 swatches.push_back(s);
         }
         std::sort(swatches.begin(), swatches.end(),
                   [](const Label *a, const Label *b) { return a->x() < b->x(); });
         // Tab first reaches the colour the band shows, where the row offers it.
-        const QColor shown = form->band(row)->color();
+        const QColor shown = form.band(row)->color();
         const auto showing = std::find_if(swatches.begin(), swatches.end(),
                                           [&](const Label *s) { return s->background() == shown; });
         makeCurrent(row, showing != swatches.end() ? *showing : swatches.front());
@@ -77,7 +78,7 @@ Label *SwatchKeys::nearestInRowBeside(const Label *from, int step) const
     int besideTop = 0;
     for (const std::vector<Label *> &other : m_rows) {
         const QWidget *p = other.front()->parentWidget();
-        if (p == panel || !p->isVisibleTo(m_form) || (p->y() - panel->y()) * step <= 0)
+        if (p == panel || !p->isVisibleTo(m_form->widget()) || (p->y() - panel->y()) * step <= 0)
             continue;
         if (!beside || (p->y() - besideTop) * step < 0) {
             beside = &other;

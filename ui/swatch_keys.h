@@ -10,6 +10,7 @@
 // marked until the keyboard is used.
 
 #include "model/band_names.h"
+#include "ui/band_window.h"
 
 #include <QObject>
 
@@ -21,12 +22,11 @@ namespace tavrel {
 namespace platform {
 class Label;
 }
-class TForm1;
 
 class SwatchKeys : public QObject
 {
 public:
-    explicit SwatchKeys(TForm1 *form);
+    explicit SwatchKeys(BandWindow &form);
 
     /** The swatch of a row that Tab reaches. */
     platform::Label *current(Row row) const { return m_current[size_t(row) - 1]; }
@@ -40,7 +40,7 @@ private:
     platform::Label *nearestInRowBeside(const platform::Label *from, int step) const;
     Row rowOf(const platform::Label *swatch) const;
 
-    TForm1 *m_form;
+    BandWindow *m_form;
     std::array<std::vector<platform::Label *>, RowCount> m_rows; // each row left to right
     std::array<platform::Label *, RowCount> m_current {};
 };

@@ -3,7 +3,8 @@
 
 #include "model/value_step.h"
 #include "platform/fonts.h"
-#include "ui/Tavrel_Unit1.h"
+#include "platform/label.h"
+#include "platform/panel.h"
 #include "ui/from_utf8.h"
 
 #include <algorithm>
@@ -45,9 +46,10 @@ int stepDirection(const QKeyEvent *event)
 
 } // namespace
 
-ValueEntryField::ValueEntryField(TForm1 *form, Language language)
-    : QObject(form), m_form(form), m_language(language), m_edit(new QLineEdit(form->resultPanel())),
-      m_message(new QLabel(m_edit, Qt::ToolTip)), m_prefix(form->prefixLabel())
+ValueEntryField::ValueEntryField(BandWindow &form, Language language)
+    : QObject(form.widget()), m_form(&form), m_language(language),
+      m_edit(new QLineEdit(form.resultPanel())), m_message(new QLabel(m_edit, Qt::ToolTip)),
+      m_prefix(form.prefixLabel())
 {
     setObjectName(QStringLiteral("ValueEntry"));
     m_edit->setObjectName(QStringLiteral("ValueEntryField"));
@@ -71,8 +73,8 @@ void ValueEntryField::open(const QString &typed)
     // the start a face of its own, one that may fall back to other faces for what is pasted.
     if (m_edit->font().resolveMask() == 0)
         m_edit->setFont(platform::designFont(platform::FontFace::Window, 13));
-    if (!m_edit->isVisible() && m_form->focusWidget() != m_edit)
-        m_returnFocus = m_form->focusWidget();
+    if (!m_edit->isVisible() && m_form->widget()->focusWidget() != m_edit)
+        m_returnFocus = m_form->widget()->focusWidget();
     m_measuring = false;
     m_edit->setPlaceholderText({});
     m_edit->setText(typed);
@@ -129,7 +131,7 @@ void ValueEntryField::close()
     m_edit->hide();
     // Without a control to go back to, the window itself takes the keys, never the hidden field.
     if (hadFocus) {
-        QWidget *next = m_returnFocus ? m_returnFocus.data() : m_form;
+        QWidget *next = m_returnFocus ? m_returnFocus.data() : m_form->widget();
         next->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -201,7 +203,7 @@ bool ValueEntryField::keyPressed(QWidget *target, const QKeyEvent *event)
 bool ValueEntryField::eventFilter(QObject *watched, QEvent *event)
 {
     auto *target = qobject_cast<QWidget *>(watched);
-    if (!target || target->window() != m_form)
+    if (!target || target->window() != m_form->widget())
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:

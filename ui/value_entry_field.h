@@ -10,6 +10,7 @@
 
 #include "model/band_names.h"
 #include "model/value_entry.h"
+#include "ui/band_window.h"
 
 #include <QObject>
 #include <QPointer>
@@ -21,13 +22,11 @@ class QWidget;
 
 namespace tavrel {
 
-class TForm1;
-
 class ValueEntryField : public QObject
 {
     Q_OBJECT
 public:
-    ValueEntryField(TForm1 *form, Language language);
+    ValueEntryField(BandWindow &form, Language language);
 
     QLineEdit *lineEdit() const { return m_edit; }
     /** The refusal's line below the field; hidden unless a value was refused. */
@@ -51,7 +50,7 @@ private:
     bool keyPressed(QWidget *target, const QKeyEvent *event);
     void showMessage(const QString &text);
 
-    TForm1 *m_form;
+    BandWindow *m_form;
     Language m_language;
     QLineEdit *m_edit;
     QLabel *m_message;

@@ -44,7 +44,7 @@ READ_47K_DE = """Farbringe: gelb violett rot gold
 4,7 kΩ ±5 %
 Toleranzbereich: 4,465 kΩ … 4,935 kΩ
 Normreihen: E3, E6, E12, E24, E192
-von der anderen Seite gelesen: nicht lesbar – Gold kann nicht die erste Ziffer sein
+vom anderen Ende gelesen: nicht lesbar – Gold kann nicht die erste Ziffer sein
 """
 
 BANDS_4K7_EN = """colours: yellow violet red

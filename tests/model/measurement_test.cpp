@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
                         { "measured 4.63 k\u03A9: within 4.465 k\u03A9 \u2026 4.935 k\u03A9, "
                           "\u22121.49 % from 4.7 k\u03A9",
                           "readings that fit:",
-                          "  yellow violet red gold: 4.7 k\u03A9 \u00B15 % (as entered)" } },
+                          "  yellow violet red gold: 4.7 k\u03A9 \u00B15 % (as shown)" } },
             LinesCase { "StartStateEnglish",
                         FourBands,
                         {},

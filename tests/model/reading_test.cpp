@@ -344,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
                         { "Farbringe: gelb violett rot gold", "4.7 k\u03A9 \u00B15 %",
                           "Toleranzbereich: 4.465 k\u03A9 \u2026 4.935 k\u03A9",
                           "Normreihen: E3, E6, E12, E24, E192",
-                          "von der anderen Seite gelesen: nicht lesbar \u2013 Gold kann nicht die "
+                          "vom anderen Ende gelesen: nicht lesbar \u2013 Gold kann nicht die "
                           "erste Ziffer sein" } },
             LinesCase { "StartStateEnglish",
                         FourBands,
@@ -360,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
                         German,
                         { "Farbringe: schwarz schwarz schwarz (nicht gew\u00E4hlt)", "0 \u03A9",
                           "Null-Ohm-Br\u00FCcke, in keiner Normreihe",
-                          "von der anderen Seite gelesen: nicht lesbar \u2013 der Toleranzring ist "
+                          "vom anderen Ende gelesen: nicht lesbar \u2013 der Toleranzring ist "
                           "noch nicht gew\u00E4hlt" } },
             LinesCase { "MirrorEnglish",
                         FiveBands,
@@ -380,9 +380,9 @@ INSTANTIATE_TEST_SUITE_P(
                         { "Farbringe: braun schwarz schwarz rot braun", "10 k\u03A9 \u00B11 %",
                           "Toleranzbereich: 9.9 k\u03A9 \u2026 10.1 k\u03A9",
                           "Normreihen: E3, E6, E12, E24, E48, E96, E192",
-                          "von der anderen Seite gelesen: braun rot schwarz schwarz braun: 120 "
+                          "vom anderen Ende gelesen: braun rot schwarz schwarz braun: 120 "
                           "\u03A9 \u00B11 %",
-                          "  Normreihen: E12, E24, E192 \u2013 nicht E96, die Reihe f\u00FCr "
+                          "  Normreihen: E12, E24, E192 \u2013 nicht in E96, der Reihe f\u00FCr "
                           "\u00B11 %; n\u00E4chstgelegene Normwerte 118 \u03A9 und 121 \u03A9",
                           "wahrscheinliche Leserichtung: wie dargestellt, Ring 1 oben" } },
             LinesCase {
@@ -410,30 +410,31 @@ INSTANTIATE_TEST_SUITE_P(
                 German,
                 { "Farbringe: braun rot schwarz schwarz braun", "120 \u03A9 \u00B11 %",
                   "Toleranzbereich: 118.8 \u03A9 \u2026 121.2 \u03A9",
-                  "Normreihen: E12, E24, E192 \u2013 nicht E96, die Reihe f\u00FCr \u00B11 %; "
+                  "Normreihen: E12, E24, E192 \u2013 nicht in E96, der Reihe f\u00FCr \u00B11 %; "
                   "n\u00E4chstgelegene Normwerte 118 \u03A9 und 121 \u03A9",
-                  "bei einem verwechselten Ring vielleicht:",
+                  "bei einer verwechselten Farbe vielleicht:",
                   "  braun braun schwarz schwarz braun: 110 \u03A9 (Rot ist vielleicht Braun)",
                   "  braun orange schwarz schwarz braun: 130 \u03A9 (Rot ist vielleicht Orange)",
-                  "  braun schwarz schwarz rot rot: 10 k\u03A9 (von der anderen Seite gelesen; "
+                  "  braun schwarz schwarz rot rot: 10 k\u03A9 (vom anderen Ende gelesen; "
                   "Braun ist vielleicht Rot)",
-                  "  braun schwarz schwarz braun braun: 1 k\u03A9 (von der anderen Seite gelesen; "
+                  "  braun schwarz schwarz braun braun: 1 k\u03A9 (vom anderen Ende gelesen; "
                   "Rot ist vielleicht Braun)",
-                  "von der anderen Seite gelesen: braun schwarz schwarz rot braun: 10 k\u03A9 "
+                  "vom anderen Ende gelesen: braun schwarz schwarz rot braun: 10 k\u03A9 "
                   "\u00B11 %",
                   "  Normreihen: E3, E6, E12, E24, E48, E96, E192",
-                  "wahrscheinliche Leserichtung: von der anderen Seite, Ring 1 unten" } },
+                  "wahrscheinliche Leserichtung: vom anderen Ende, Ring 1 unten" } },
             // The tolerance takes the user's decimal separator, in the series line too.
-            LinesCase { "FractionalToleranceGerman",
-                        FiveBands,
-                        stateFromBands(FiveBands, { Yellow, Blue, Grey, Brown, Orange }),
-                        German,
-                        { "Farbringe: gelb blau grau braun orange", "4.68 k\u03A9 \u00B10.05 %",
-                          "Toleranzbereich: 4.67766 k\u03A9 \u2026 4.68234 k\u03A9",
-                          "Normreihen: keine \u2013 nicht E192, die Reihe f\u00FCr \u00B10.05 %; "
-                          "n\u00E4chstgelegene Normwerte 4.64 k\u03A9 und 4.7 k\u03A9",
-                          "von der anderen Seite gelesen: nicht lesbar \u2013 Gelb kann nicht "
-                          "die Toleranz sein" } },
+            LinesCase {
+                "FractionalToleranceGerman",
+                FiveBands,
+                stateFromBands(FiveBands, { Yellow, Blue, Grey, Brown, Orange }),
+                German,
+                { "Farbringe: gelb blau grau braun orange", "4.68 k\u03A9 \u00B10.05 %",
+                  "Toleranzbereich: 4.67766 k\u03A9 \u2026 4.68234 k\u03A9",
+                  "Normreihen: keine \u2013 nicht in E192, der Reihe f\u00FCr \u00B10.05 %; "
+                  "n\u00E4chstgelegene Normwerte 4.64 k\u03A9 und 4.7 k\u03A9",
+                  "vom anderen Ende gelesen: nicht lesbar \u2013 Gelb kann nicht "
+                  "die Toleranz sein" } },
             LinesCase {
                 "SixBandsNotStandardGerman",
                 SixBands,
@@ -441,11 +442,11 @@ INSTANTIATE_TEST_SUITE_P(
                 German,
                 { "Farbringe: gelb gelb schwarz braun gold rot", "4.4 k\u03A9 \u00B15 %, 50 ppm/K",
                   "Toleranzbereich: 4.18 k\u03A9 \u2026 4.62 k\u03A9",
-                  "Normreihen: keine \u2013 nicht E24, die Reihe f\u00FCr \u00B15 %; "
+                  "Normreihen: keine \u2013 nicht in E24, der Reihe f\u00FCr \u00B15 %; "
                   "n\u00E4chstgelegene Normwerte 4.3 k\u03A9 und 4.7 k\u03A9",
-                  "bei einem verwechselten Ring vielleicht:",
+                  "bei einer verwechselten Farbe vielleicht:",
                   "  gelb orange schwarz braun gold rot: 4.3 k\u03A9 (Gelb ist vielleicht Orange)",
-                  "von der anderen Seite gelesen: nicht lesbar \u2013 Gold kann nicht die zweite "
+                  "vom anderen Ende gelesen: nicht lesbar \u2013 Gold kann nicht die zweite "
                   "Ziffer sein" } },
             LinesCase { "ThreeBandsEnglish",
                         ThreeBands,
@@ -499,9 +500,9 @@ INSTANTIATE_TEST_SUITE_P(
                           "Toleranzbereich: 95 \u03A9 \u2026 105 \u03A9",
                           "Normreihen: E3, E6, E12, E24, E48, E96, E192",
                           "kein Hersteller druckt Schwarz als ersten Ring",
-                          "bei einem verwechselten Ring vielleicht:",
+                          "bei einer verwechselten Farbe vielleicht:",
                           "  braun braun rot gold: 1.1 k\u03A9 (Schwarz ist vielleicht Braun)",
-                          "von der anderen Seite gelesen: nicht lesbar \u2013 Gold kann nicht die "
+                          "vom anderen Ende gelesen: nicht lesbar \u2013 Gold kann nicht die "
                           "erste Ziffer sein" } },
             LinesCase {
                 "BothEndsStandardGerman",
@@ -511,7 +512,7 @@ INSTANTIATE_TEST_SUITE_P(
                 { "Farbringe: braun schwarz schwarz braun braun", "1 k\u03A9 \u00B11 %",
                   "Toleranzbereich: 990 \u03A9 \u2026 1.01 k\u03A9",
                   "Normreihen: E3, E6, E12, E24, E48, E96, E192",
-                  "von der anderen Seite gelesen: braun braun schwarz schwarz braun: 110 \u03A9 "
+                  "vom anderen Ende gelesen: braun braun schwarz schwarz braun: 110 \u03A9 "
                   "\u00B11 %",
                   "  Normreihen: E24, E48, E96, E192",
                   "die Farben lassen die Leserichtung offen; eine Messung kl\u00E4rt sie" } },
@@ -532,9 +533,9 @@ INSTANTIATE_TEST_SUITE_P(
                         { "Farbringe: wei\u00DF wei\u00DF wei\u00DF wei\u00DF braun",
                           "999 G\u03A9 \u00B11 %",
                           "Toleranzbereich: 989.01 G\u03A9 \u2026 1.00899 T\u03A9",
-                          "Normreihen: keine \u2013 nicht E96, die Reihe f\u00FCr \u00B11 %; "
-                          "n\u00E4chster Wert 976 G\u03A9",
-                          "von der anderen Seite gelesen: nicht lesbar \u2013 Wei\u00DF kann nicht "
+                          "Normreihen: keine \u2013 nicht in E96, der Reihe f\u00FCr \u00B11 %; "
+                          "n\u00E4chstgelegener Normwert 976 G\u03A9",
+                          "vom anderen Ende gelesen: nicht lesbar \u2013 Wei\u00DF kann nicht "
                           "die Toleranz sein" } },
             LinesCase { "NoToleranceNoSeriesEnglish",
                         FourBands,
@@ -550,7 +551,7 @@ INSTANTIATE_TEST_SUITE_P(
                         German,
                         { "Farbringe: gelb gelb rot (nicht gew\u00E4hlt)", "4.4 k\u03A9",
                           "Normreihen: keine",
-                          "von der anderen Seite gelesen: nicht lesbar \u2013 der Toleranzring ist "
+                          "vom anderen Ende gelesen: nicht lesbar \u2013 der Toleranzring ist "
                           "noch nicht gew\u00E4hlt" } }),
         testing::ValuesIn(EnglishAndGerman)),
     [](const auto &row) {

@@ -325,7 +325,7 @@ const MessageCase MessageCases[] = {
       "\u00B120 % means 3 bands: two digits, no coefficient band",
       "\u00B120 % hei\u00DFt 3 Ringe: zwei Ziffern, kein TK-Ring" },
     { "TooLarge", "1T", AboveMaximum, "Too large: the bands show at most 999 G\u03A9",
-      "Zu gro\u00DF: die Ringe zeigen h\u00F6chstens 999 G\u03A9" },
+      "Zu gro\u00DF: Die Ringe zeigen h\u00F6chstens 999 G\u03A9" },
     { "LongInputNotRepeated", "4.444444444444444444444k", TooManyDigits,
       "More than three significant digits",
       "Mehr als drei signifikante Ziffern \u2013 die Ringe zeigen h\u00F6chstens drei" },

@@ -28,6 +28,8 @@ private slots:
     void clickMovesAFocusedRow();
     void focusMarkedOnlyFromTheKeyboard();
     void typedValuesStillOpenTheField();
+    void focusEntersTheSelectorOnTheCheckedItem_data();
+    void focusEntersTheSelectorOnTheCheckedItem();
 
 private:
     TForm1 *form() const { return m_window->form; }
@@ -221,6 +223,60 @@ void KeyboardTest::typedValuesStillOpenTheField()
     QTest::keyClick(field, Qt::Key_Escape);
     QVERIFY(!field->isVisible());
     QCOMPARE(focused(), swatch);
+}
+
+void KeyboardTest::focusEntersTheSelectorOnTheCheckedItem_data()
+{
+    QTest::addColumn<QString>("typed"); // a value typed first, which may change the band count
+    QTest::addColumn<QList<int>>("keys"); // then, from row 1 (none: the focus at start)
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QList<int>>("then"); // in the selector
+    QTest::addColumn<int>("mode"); // the band count after them
+
+    QTest::newRow("at start, space keeps 4 bands")
+        << QString() << QList<int> {} << "RadioGroup1_1" << QList<int> { Qt::Key_Space }
+        << int(FourBands);
+    QTest::newRow("shift+tab from row 1, right right")
+        << QString() << QList<int> { Qt::Key_Backtab } << "RadioGroup1_1"
+        << QList<int> { Qt::Key_Right, Qt::Key_Right } << int(SixBands);
+    QTest::newRow("tab round from the help button")
+        << QString()
+        << QList<int> { Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab }
+        << "RadioGroup1_1" << QList<int> { Qt::Key_Left } << int(ThreeBands);
+    // 475R needs a third digit: the value moves the check from 4 to 5 bands in code.
+    QTest::newRow("after a value switched to 5 bands")
+        << "475R" << QList<int> { Qt::Key_Backtab } << "RadioGroup1_2"
+        << QList<int> { Qt::Key_Right } << int(SixBands);
+}
+
+// Qt leaves Tab on the item focused last, at start the first: Space there took 3 bands.
+void KeyboardTest::focusEntersTheSelectorOnTheCheckedItem()
+{
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, focus);
+    QFETCH(QList<int>, then);
+    QFETCH(int, mode);
+
+    const auto press = [](int key) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    };
+    if (!typed.isEmpty()) {
+        for (const QChar c : typed)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form()->bandCountMode(), FiveBands);
+    }
+    if (!keys.isEmpty()) {
+        tabToRow(Row::Digit1);
+        for (int key : keys)
+            press(key);
+    }
+    QCOMPARE(focused(), focus);
+    for (int key : then)
+        press(key);
+    QCOMPARE(form()->bandCountMode(), mode);
 }
 
 QTEST_MAIN(KeyboardTest)

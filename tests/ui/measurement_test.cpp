@@ -34,12 +34,16 @@ private slots:
     void answerJoinsTheDetailsUntilTheBandsChange();
     void choosingAPartSetsItsBands_data();
     void choosingAPartSetsItsBands();
+    void keysWhileThePopupIsOpen_data();
+    void keysWhileThePopupIsOpen();
 
 private:
     TForm1 *form() const { return m_window->form; }
     QLineEdit *field() const { return form()->findChild<QLineEdit *>("ValueEntryField"); }
     void measure(const QString &typed);
     std::unique_ptr<Window> m_window;
+    /** Keys as a user types them: each goes where the focus is, the popup's while it is open. */
+    static void type(const QString &keys);
 };
 
 void MeasurementTest::init()
@@ -61,6 +65,24 @@ void MeasurementTest::measure(const QString &typed)
     QTest::keyClicks(field(), typed);
     QTest::keyClick(field(), Qt::Key_Return);
     QVERIFY(!field()->isVisible());
+}
+
+void MeasurementTest::type(const QString &keys)
+{
+    for (const QChar c : keys) {
+        QWidget *to = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                        : QApplication::focusWidget();
+        if (QApplication::activePopupWidget() && to->focusWidget())
+            to = to->focusWidget();
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(to, Qt::Key_Return);
+        else if (c == QLatin1Char('\t'))
+            QTest::keyClick(to, Qt::Key_Tab);
+        else if (c == QChar(0x2193)) // ↓
+            QTest::keyClick(to, Qt::Key_Down);
+        else
+            QTest::keyClick(to, c.toLatin1());
+    }
 }
 
 void MeasurementTest::menuEntryAndCtrlMOpenTheFieldForAMeasurement()
@@ -144,8 +166,8 @@ void MeasurementTest::choosingAPartSetsItsBands_data()
                            { Row::Multiplier, Brown },
                            { Row::Tolerance, Gold } };
     // The fitting readings: the first is the misread multiplier.
-    QTest::newRow("key 1") << fourK7 << "470"
-                           << "key" << 0 << misread;
+    QTest::newRow("down, key 1") << fourK7 << "470"
+                                 << "key" << 0 << misread;
     QTest::newRow("click") << fourK7 << "470"
                            << "click" << 0 << misread;
     QTest::newRow("down and Enter") << fourK7 << "470"
@@ -171,11 +193,13 @@ void MeasurementTest::choosingAPartSetsItsBands()
     QVERIFY(size_t(choice) < popup->choiceButtons().size());
     QPushButton *button = popup->choiceButtons()[size_t(choice)];
     if (how == "key") {
-        QTest::keyClick(popup, Qt::Key(Qt::Key_1 + choice));
+        // Digits take a part only once the keys have moved into the parts.
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup->focusWidget(), Qt::Key(Qt::Key_1 + choice));
     } else if (how == "click") {
         QTest::mouseClick(button, Qt::LeftButton);
     } else {
-        for (int i = 0; i < choice; ++i)
+        for (int i = 0; i <= choice; ++i)
             QTest::keyClick(popup->focusWidget(), Qt::Key_Down);
         QCOMPARE(popup->focusWidget(), button);
         QTest::keyClick(button, Qt::Key_Return);
@@ -188,6 +212,85 @@ void MeasurementTest::choosingAPartSetsItsBands()
         clickSwatch(clicked.form, row, colour);
     QCOMPARE(chosen, clicked.form->bandState());
     QCOMPARE(form()->readingDetails(), clicked.form->readingDetails());
+}
+
+void MeasurementTest::keysWhileThePopupIsOpen_data()
+{
+    QTest::addColumn<QString>("before"); // typed with 5 bands before the measurement
+    QTest::addColumn<QString>("measured");
+    QTest::addColumn<int>("parts"); // at least so many listed
+    QTest::addColumn<QString>("keys"); // \n Enter, \t Tab, \u2193 Down
+    QTest::addColumn<QString>("typedValue"); // the value the keys set, or empty
+    QTest::addColumn<int>("part"); // else the part they take, or -1: none
+
+    // Five parts listed: the value typed next is a value, never part 4 and then a new field.
+    QTest::newRow("value after five parts") << "4K7J"
+                                            << "10M" << 5 << "4k7\n"
+                                            << "4k7" << -1;
+    // One part listed: Enter belongs to the value typed, not to the part.
+    QTest::newRow("value after one part") << "4k7J"
+                                          << "470" << 1 << "22k\n"
+                                          << "22k" << -1;
+    QTest::newRow("a step after the answer") << "4k7J"
+                                             << "470" << 1 << "+"
+                                             << "5k1J" << -1;
+    QTest::newRow("down, then its digit") << "4K7J"
+                                          << "10M" << 2 << "\u21932" << QString() << 1;
+    QTest::newRow("tab, down, Enter") << "4K7J"
+                                      << "10M" << 2 << "\t\u2193\n"
+                                      << QString() << 1;
+    QTest::newRow("Enter on no part closes") << "4k7J"
+                                             << "470" << 1 << "\n"
+                                             << QString() << -1;
+}
+
+void MeasurementTest::keysWhileThePopupIsOpen()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, measured);
+    QFETCH(int, parts);
+    QFETCH(QString, keys);
+    QFETCH(QString, typedValue);
+    QFETCH(int, part);
+
+    const auto measureAfter = [&](TForm1 *f) {
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        selectBands(f, FiveBands);
+        type(before + QLatin1Char('\n'));
+        QTest::keyClick(f, Qt::Key_M, Qt::ControlModifier);
+        type(measured + QLatin1Char('\n'));
+        QVERIFY(f->measurementPopup()->isVisible());
+        QVERIFY(f->measurementPopup()->choiceButtons().size() >= size_t(parts));
+    };
+    // What the keys should do, done by a click or by closing the popup first, in a second
+    // window (before the first opens its popup, which would take every key).
+    Window expected;
+    expected.show();
+    measureAfter(expected.form);
+    if (QTest::currentTestFailed())
+        return;
+    if (part >= 0) {
+        QTest::mouseClick(expected.form->measurementPopup()->choiceButtons()[size_t(part)],
+                          Qt::LeftButton);
+    } else {
+        expected.form->measurementPopup()->close();
+        if (!typedValue.isEmpty())
+            type(typedValue + QLatin1Char('\n'));
+    }
+    QVERIFY(!expected.form->measurementPopup()->isVisible());
+
+    measureAfter(form());
+    if (QTest::currentTestFailed())
+        return;
+    const BandState shown = form()->bandState();
+    type(keys);
+    QVERIFY(!form()->measurementPopup()->isVisible());
+    QVERIFY(!field()->isVisible());
+    QCOMPARE(form()->bandState(), expected.form->bandState());
+    if (typedValue.isEmpty() && part < 0)
+        QCOMPARE(form()->bandState(), shown);
+    QCOMPARE(form()->readingDetails(), expected.form->readingDetails());
 }
 
 QTEST_MAIN(MeasurementTest)

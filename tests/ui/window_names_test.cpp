@@ -126,6 +126,16 @@ private slots:
             pick("Check a measurement\u2026", "Messwert pr\u00fcfen\u2026"),
         };
         QCOMPARE(entries, expected);
+
+        // Their keys as the menu writes them, in the words of the user's keyboard.
+        QStringList keys;
+        for (const QAction *action : m_form->systemMenu()->actions()) {
+            if (!action->shortcut().isEmpty())
+                keys << action->shortcut().toString(QKeySequence::NativeText);
+        }
+        QCOMPARE(keys,
+                 (QStringList { QStringLiteral("Alt+F4"), pick("Ctrl+C", "Strg+C"),
+                                pick("Ctrl+M", "Strg+M") }));
     }
 
     // Screen readers name the application by Qt's display name; the window titles carry
