@@ -3,6 +3,7 @@
 
 #include "cli/colour_words.h"
 #include "cli/smd_answer.h"
+#include "model/band_names.h"
 #include "model/bands.h"
 #include "model/decimal_text.h"
 #include "model/e_series.h"
@@ -19,23 +20,105 @@ std::string quoted(std::string_view word, Language language)
 {
     const CommandLineTexts &t = texts(language).commandLine;
     std::string text(t.openQuote);
-    text.append(word).append(t.closeQuote);
+    text.append(visible(word)).append(t.closeQuote);
     return text;
 }
 
-Answer refused(std::string message)
+Refusal refusal(std::string_view code, std::string message)
+{
+    return Refusal { code, std::move(message) };
+}
+
+Answer refused(Refusal why)
 {
     Answer a;
-    a.refusal = std::move(message);
+    a.refusal = std::move(why);
     return a;
+}
+
+std::string_view entryErrorCode(EntryError error)
+{
+    switch (error) {
+    case EntryError::Empty:
+        return "empty";
+    case EntryError::NotAValue:
+        return "not_a_value";
+    case EntryError::AmbiguousMark:
+        return "ambiguous_mark";
+    case EntryError::TooManyDigits:
+        return "too_many_digits";
+    case EntryError::BelowMinimum:
+        return "below_minimum";
+    case EntryError::TooFine:
+        return "too_fine";
+    case EntryError::AboveMaximum:
+        return "above_maximum";
+    case EntryError::AmbiguousExponent:
+        return "ambiguous_exponent";
+    case EntryError::ToleranceNotShown:
+        return "tolerance_not_shown";
+    case EntryError::TempCoNotShown:
+        return "tempco_not_shown";
+    case EntryError::NotAMeterReading:
+        return "not_a_meter_reading";
+    case EntryError::TwentyPercentTwoDigits:
+        return "twenty_percent_two_digits";
+    }
+    return "not_a_value";
+}
+
+// Why a band cannot take a role, as misfitText says it.
+std::string_view misfitCode(Row role, std::optional<Colour> colour)
+{
+    if (!colour)
+        return "band_not_chosen";
+    switch (role) {
+    case Row::Digit1:
+        return "not_a_first_digit";
+    case Row::Digit2:
+        return "not_a_second_digit";
+    case Row::Digit3:
+        return "not_a_third_digit";
+    case Row::Multiplier:
+        return "not_a_multiplier";
+    case Row::Tolerance:
+        return "not_a_tolerance";
+    case Row::TempCo:
+        return "not_a_tempco";
+    }
+    return "band_not_chosen";
+}
+
+Refusal entryRefusal(EntryError error, std::string_view typed, Language language)
+{
+    return refusal(entryErrorCode(error),
+                   quoted(typed, language) + ": " + std::string(entryErrorText(error, language)));
+}
+
+// The lines of a reading as the terminal says them: the colours are given in reading order,
+// so the likely end is the one given or the other, not a band at the top.
+std::vector<std::string> terminalLines(const Reading &reading, const Settings &settings)
+{
+    const Language language = settings.locale.language;
+    std::vector<std::string> lines =
+        readingLines(reading.state, reading.mode, language, settings.locale.decimalMark,
+                     settings.locale.thousandsMark);
+    const ReadingTexts &window = texts(language).reading;
+    const CommandLineTexts &terminal = texts(language).commandLine;
+    for (std::string &line : lines) {
+        if (line == std::string_view(window.likelyAsEntered))
+            line = terminal.likelyAsGiven;
+        else if (line == std::string_view(window.likelyOtherEnd))
+            line = terminal.likelyFromOtherEnd;
+    }
+    return lines;
 }
 
 Answer answerFor(const Reading &reading, const Settings &settings)
 {
     Answer a;
-    a.lines = readingLines(reading.state, reading.mode, settings.language,
-                           settings.decimalSeparator, settings.thousandsSeparator);
-    a.json = readingJson(reading, settings.language);
+    a.lines = terminalLines(reading, settings);
+    a.json = readingJson(reading, settings.locale.language);
     return a;
 }
 
@@ -46,21 +129,56 @@ Reading readingOf(const BandSetting &s)
     return { stateOf(s), s.bandCountMode };
 }
 
+// The colour whose text a row reads, for a text of the band-count table.
+std::optional<Colour> colourReading(Row row, std::string_view text)
+{
+    for (const ColourInfo &c : Palette) {
+        const std::string_view own = row == Row::Tolerance ? c.toleranceText : c.tempCoText;
+        if (!text.empty() && own == text && offers(row, c.colour))
+            return c.colour;
+    }
+    return std::nullopt;
+}
+
 Answer answerBands(const Input &input, const Settings &settings)
 {
+    const Language language = settings.locale.language;
     const std::string typed = inputText(input);
     const BandCountMode mode =
         settings.bands ? bandCountFromIndex(*settings.bands - 3) : ThreeBands;
-    const EntryResult entry = readEntry(typed, mode);
-    if (entry.error) {
-        return refused(quoted(typed, settings.language) + ": " +
-                       std::string(entryErrorText(*entry.error, settings.language)));
-    }
+    EntryResult entry = readEntry(typed, mode);
+    if (entry.error)
+        return refused(entryRefusal(*entry.error, typed, language));
     // A count asked for stays that count: a value that calls for another is refused, not moved.
     if (settings.bands && entry.setting.bandCountMode != mode)
-        return refused(quoted(typed, settings.language) +
-                       std::string(texts(settings.language).commandLine.otherBandCount));
-    return answerFor(readingOf(entry.setting), settings);
+        return refused(refusal("other_band_count",
+                               quoted(typed, language) +
+                                   std::string(texts(language).commandLine.otherBandCount)));
+
+    // A part has a tolerance band whether or not one was typed: the usual one of its count.
+    BandSetting &s = entry.setting;
+    const BandCountInfo &count = info(s.bandCountMode);
+    const bool toleranceAssumed = !s.tolerance && !count.usualTolerance.empty();
+    const bool tempCoAssumed = !s.tempCo && !count.usualTempCo.empty();
+    if (toleranceAssumed)
+        s.tolerance = colourReading(Row::Tolerance, count.usualTolerance);
+    if (tempCoAssumed)
+        s.tempCo = colourReading(Row::TempCo, count.usualTempCo);
+
+    Answer a = answerFor(readingOf(s), settings);
+    if (toleranceAssumed || tempCoAssumed) {
+        const CommandLineTexts &t = texts(language).commandLine;
+        std::string note(toleranceAssumed && tempCoAssumed ? t.bothAssumed
+                             : toleranceAssumed            ? t.toleranceAssumed
+                                                           : t.tempCoAssumed);
+        note.append(std::to_string(count.bands)).append(t.assumedBands);
+        a.lines.insert(a.lines.begin() + 2, std::move(note));
+    }
+    a.json.pop_back();
+    a.json.append(",\"tolerance_assumed\":").append(toleranceAssumed ? "true" : "false");
+    a.json.append(",\"tempco_assumed\":").append(tempCoAssumed ? "true" : "false");
+    a.json.push_back('}');
+    return a;
 }
 
 // The length of the well-formed UTF-8 character text starts with, or 0.
@@ -164,33 +282,32 @@ std::string measurementJson(const MeasurementAnswer &m, const std::optional<Read
 
 Answer answerCheck(const Input &input, const Settings &settings)
 {
-    const CommandLineTexts &t = texts(settings.language).commandLine;
+    const Language language = settings.locale.language;
+    const CommandLineTexts &t = texts(language).commandLine;
     if (input.empty())
-        return refused(std::string(t.emptyLine));
+        return refused(refusal("empty", std::string(t.emptyLine)));
     // A measurement is written as a value is typed; a tolerance says nothing about it.
     const ParsedMeasurement measured = parseMeasurement(input.front());
-    if (measured.error) {
-        return refused(quoted(input.front(), settings.language) + ": " +
-                       std::string(entryErrorText(*measured.error, settings.language)));
-    }
+    if (measured.error)
+        return refused(entryRefusal(*measured.error, input.front(), language));
     std::optional<Reading> given;
     // Without colours, the start state: nothing chosen, 4 bands or those asked for.
     Reading reading;
     reading.mode = settings.bands ? bandCountFromIndex(*settings.bands - 3) : FourBands;
     if (input.size() > 1) {
-        const ColourReading r = readColours(std::span(input).subspan(1), settings.language);
+        const ColourReading r = readColours(std::span(input).subspan(1), language);
         if (r.refusal)
             return refused(*r.refusal);
         if (settings.bands && r.reading.mode != reading.mode)
-            return refused(std::string(t.bandsNotColours));
+            return refused(refusal("other_band_count", std::string(t.bandsNotColours)));
         reading = r.reading;
         given = reading;
     }
     const MeasurementAnswer m = checkMeasurement(reading.state, reading.mode, measured.reading);
     Answer a;
-    a.lines = measurementLines(m, settings.language, settings.decimalSeparator,
-                               settings.thousandsSeparator);
-    a.json = measurementJson(m, given, settings.language);
+    a.lines =
+        measurementLines(m, language, settings.locale.decimalMark, settings.locale.thousandsMark);
+    a.json = measurementJson(m, given, language);
     return a;
 }
 
@@ -271,11 +388,33 @@ void appendReadingFields(std::string &out, const Reading &reading, Language lang
     if (end.state) {
         out.push_back('{');
         appendReadingFields(out, Reading { *end.state, reading.mode }, language, false);
-        out.push_back('}');
+        // Every reading has the same keys: a script need not ask whether one is there.
+        out.append("},\"reason\":null,\"reason_code\":null");
     } else {
         out.append("null,\"reason\":");
         appendJsonString(out, misfitText(end.role, end.colour, end.chosenRole, language));
+        out.append(",\"reason_code\":");
+        appendJsonString(out, misfitCode(end.role, end.colour));
     }
+}
+
+// The words a colour may be typed as, after the word that is none.
+std::string acceptedColours(Language language)
+{
+    const CommandLineTexts &t = texts(language).commandLine;
+    std::string list(t.acceptedColours);
+    for (const ColourInfo &c : Palette) {
+        if (c.colour != Palette.front().colour)
+            list.append(", ");
+        list.append(colourName(c.colour, language));
+    }
+    list.append(t.orCodes);
+    for (const ColourInfo &c : Palette) {
+        if (c.colour != Palette.front().colour)
+            list.append(" ");
+        list.append(iecCode(c.colour));
+    }
+    return list;
 }
 
 } // namespace
@@ -285,11 +424,12 @@ ColourReading readColours(std::span<const std::string> words, Language language)
     const CommandLineTexts &t = texts(language).commandLine;
     ColourReading result;
     if (words.empty()) {
-        result.refusal = std::string(t.emptyLine);
+        result.refusal = refusal("empty", std::string(t.emptyLine));
         return result;
     }
     if (words.size() < 3 || words.size() > 6) {
-        result.refusal = std::string(t.colourCount) + std::to_string(words.size());
+        result.refusal =
+            refusal("colour_count", std::string(t.colourCount) + std::to_string(words.size()));
         return result;
     }
     result.reading.mode = bandCountFromIndex(static_cast<int>(words.size()) - 3);
@@ -297,11 +437,14 @@ ColourReading readColours(std::span<const std::string> words, Language language)
     for (size_t i = 0; i < words.size(); ++i) {
         const std::optional<Colour> colour = colourFromWord(words[i]);
         if (!colour) {
-            result.refusal = quoted(words[i], language) + std::string(t.notAColour);
+            result.refusal = refusal("not_a_colour",
+                                     quoted(words[i], language) + std::string(t.notAColour) +
+                                         acceptedColours(language));
             return result;
         }
         if (!offers(rows[i], *colour)) {
-            result.refusal = misfitText(rows[i], colour, rows[i], language);
+            result.refusal =
+                refusal("colour_not_in_band", misfitText(rows[i], colour, rows[i], language));
             return result;
         }
         applySwatch(result.reading.state, rows[i], *colour);
@@ -311,22 +454,37 @@ ColourReading readColours(std::span<const std::string> words, Language language)
 
 Answer answer(Command command, const Input &input, const Settings &settings)
 {
+    Answer a;
     switch (command) {
     case Command::Read: {
-        const ColourReading r = readColours(input, settings.language);
-        if (r.refusal)
-            return refused(*r.refusal);
-        return answerFor(r.reading, settings);
+        const ColourReading r = readColours(input, settings.locale.language);
+        a = r.refusal ? refused(*r.refusal) : answerFor(r.reading, settings);
+        break;
     }
     case Command::Bands:
-        return answerBands(input, settings);
+        a = answerBands(input, settings);
+        break;
     case Command::Check:
-        return answerCheck(input, settings);
+        a = answerCheck(input, settings);
+        break;
     case Command::Smd:
-        return answerSmd(input, settings);
+        a = answerSmd(input, settings);
+        break;
     default:
-        return refused(std::string(texts(settings.language).commandLine.emptyLine));
+        a = refused(
+            refusal("empty", std::string(texts(settings.locale.language).commandLine.emptyLine)));
+        break;
     }
+    if (a.refusal) {
+        a.json = "{\"input\":";
+        appendJsonString(a.json, inputText(input));
+        a.json.append(",\"error\":{\"code\":");
+        appendJsonString(a.json, a.refusal->code);
+        a.json.append(",\"message\":");
+        appendJsonString(a.json, a.refusal->message);
+        a.json.append("}}");
+    }
+    return a;
 }
 
 std::string readingJson(const Reading &reading, Language language)
@@ -361,6 +519,46 @@ void appendJsonString(std::string &out, std::string_view text)
         }
     }
     out.push_back('"');
+}
+
+std::string visible(std::string_view text)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const size_t n = utf8SequenceLength(text.substr(i));
+        // C1 controls (U+0080 to U+009F) drive some terminals as ESC does.
+        const bool c1 = n == 2 && byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (byte == '\\') {
+            out.append("\\\\");
+        } else if (byte == 0x1B) {
+            out.append("\\e");
+        } else if (byte == 0) {
+            out.append("\\0");
+        } else if (byte == '\t') {
+            out.append("\\t");
+        } else if (byte == '\n') {
+            out.append("\\n");
+        } else if (byte == '\r') {
+            out.append("\\r");
+        } else if (byte < 0x20 || byte == 0x7F || n == 0 || c1) {
+            const size_t count = c1 ? 2 : 1;
+            for (size_t k = 0; k < count; ++k) {
+                const auto b = static_cast<unsigned char>(text[i + k]);
+                out.append("\\x").append(1, Hex[b >> 4]).append(1, Hex[b & 0xF]);
+            }
+            i += count;
+            continue;
+        } else {
+            out.append(text.substr(i, n));
+            i += n;
+            continue;
+        }
+        ++i;
+    }
+    return out;
 }
 
 } // namespace tavrel::cli

@@ -2,12 +2,14 @@
 #pragma once
 
 // One answer of the command line: the lines the window copies to the clipboard for a reading,
-// and the same reading as a JSON object; or why an input is refused. The model writes every
-// line; nothing here computes a value.
+// in the terminal's words, and the same reading as a JSON object; or why an input is refused,
+// as a stable code and a message in the user's language. The model writes every line;
+// nothing here computes a value.
 
 #include "cli/command_line.h"
 #include "model/band_count.h"
 #include "model/texts.h"
+#include "model/user_locale.h"
 
 #include <optional>
 #include <span>
@@ -16,22 +18,26 @@
 
 namespace tavrel::cli {
 
-/** What the answers depend on besides the input: the user's language and separators. */
+/** What the answers depend on besides the input: the user's locale and --bands. */
 struct Settings
 {
-    Language language = Language::English;
-    std::string decimalSeparator = ".";
-    std::string thousandsSeparator = ",";
+    UserLocale locale;
     std::optional<int> bands; // --bands N
 };
 
-/** An answer, or the message that refuses its input. */
+/** Why an input is refused: a stable English code (the manual lists them) and the message. */
+struct Refusal
+{
+    std::string_view code;
+    std::string message;
+};
+
+/** An answer, or the refusal of its input. */
 struct Answer
 {
-    std::vector<std::string> lines; // as on the clipboard
-    std::string json; // one object on one line
-    std::optional<std::string> refusal;
-    std::string_view errorCode; // a refusal's stable word for scripts, where it has one
+    std::vector<std::string> lines; // as on the clipboard, in the terminal's words
+    std::string json; // one object on one line, for a refusal too
+    std::optional<Refusal> refusal;
 };
 
 /** Bands as a reading gives them: the state and the band-count mode. */
@@ -41,11 +47,11 @@ struct Reading
     BandCountMode mode = FourBands;
 };
 
-/** The reading of 3 to 6 colour words in reading order, or the message that refuses them. */
+/** The reading of 3 to 6 colour words in reading order, or the refusal of them. */
 struct ColourReading
 {
     Reading reading;
-    std::optional<std::string> refusal;
+    std::optional<Refusal> refusal;
 };
 ColourReading readColours(std::span<const std::string> words, Language language);
 
@@ -57,5 +63,11 @@ std::string readingJson(const Reading &reading, Language language);
 
 /** A JSON string literal for UTF-8 text. */
 void appendJsonString(std::string &out, std::string_view text);
+
+/**
+ * Text as a message may echo it: control characters, a backslash and bytes that are no UTF-8
+ * written visibly ("\e", "\0", "\x7f", "\\"), so that input cannot drive the terminal.
+ */
+std::string visible(std::string_view text);
 
 } // namespace tavrel::cli

@@ -13,7 +13,8 @@ namespace tavrel::cli {
 
 /**
  * The colour a word names: "violet", "violett", "VT", in any case ("Grün", "GRÜN" and "grün"
- * alike). Nothing for any other word.
+ * alike), the German names without umlauts ("gruen", "weiss"), and the common spellings
+ * "gray" and "purple". Nothing for any other word.
  */
 std::optional<Colour> colourFromWord(std::string_view word);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 
+#include "model/value_entry.h"
+
 #include <algorithm>
 #include <array>
 
@@ -26,6 +28,20 @@ std::optional<int> bandCount(std::string_view text)
     if (text.size() != 1 || text[0] < '3' || text[0] > '6')
         return std::nullopt;
     return text[0] - '0';
+}
+
+// An argument that is only a tolerance or a coefficient ("1%", "±5 %", "J", "50ppm"): no
+// value of its own, but one for the value before it, as a technician types "10k 1%".
+bool qualifiesValue(std::string_view argument)
+{
+    if (!readEntry(argument, ThreeBands).error)
+        return false;
+    const EntryResult qualified = readEntry("1 " + std::string(argument), ThreeBands);
+    if (!qualified.error)
+        return qualified.setting.tolerance || qualified.setting.tempCo;
+    return *qualified.error == EntryError::ToleranceNotShown ||
+        *qualified.error == EntryError::TempCoNotShown ||
+        *qualified.error == EntryError::TwentyPercentTwoDigits;
 }
 
 } // namespace
@@ -95,8 +111,12 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
     if (dash)
         return line;
     if (line.command == Command::Bands || line.command == Command::Smd) {
-        for (std::string_view value : operands)
-            line.inputs.push_back({ std::string(value) });
+        for (std::string_view value : operands) {
+            if (line.command == Command::Bands && !line.inputs.empty() && qualifiesValue(value))
+                line.inputs.back().front().append(" ").append(value);
+            else
+                line.inputs.push_back({ std::string(value) });
+        }
     } else {
         line.inputs.emplace_back(operands.begin(), operands.end());
     }

@@ -32,7 +32,9 @@ struct CommandLine
     bool json = false;
     std::optional<int> bands; // --bands N, 3 to 6
     bool standardInput = false; // "-": the inputs come from standard input
-    std::vector<Input> inputs; // read and check: one; bands and smd: one per value
+    // read and check: one; smd: one per marking; bands: one per value, with the tolerance or
+    // coefficient typed after it as an argument of its own ("10k", "1%")
+    std::vector<Input> inputs;
 
     friend bool operator==(const CommandLine &, const CommandLine &) = default;
 };

@@ -5,11 +5,10 @@
 
 #include "cli/run.h"
 #include "model/texts.h"
-#include "model/user_language.h"
+#include "model/user_locale.h"
 
 #include <cerrno>
 #include <climits>
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -22,6 +21,27 @@ namespace {
 const char *environmentVariable(const char *name)
 {
     return std::getenv(name);
+}
+
+bool isSet(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value && *value;
+}
+
+// Whether a window may open here: a display to show it on, or a platform chosen by the user.
+// A display that cannot be reached the window module reports itself.
+bool displayNamed()
+{
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("WAYLAND_SOCKET") ||
+        isSet("QT_QPA_PLATFORM");
+}
+
+void complain(std::string_view message, const tavrel::UserLocale &locale)
+{
+    std::string line("tavrel: ");
+    line.append(message).append("\n");
+    std::fputs(tavrel::inCharset(line, locale).c_str(), stderr);
 }
 
 // Opens the window: loads the window module (in the private directory as installed, or beside
@@ -60,29 +80,20 @@ int openWindow(std::string &failure)
 int main(int argc, char **argv)
 {
     using namespace tavrel;
-    const Language language = languageOf(langCodeOf(userLangId(environmentVariable)));
+    cli::Settings settings;
+    settings.locale = userLocale(environmentVariable);
+    const CommandLineTexts &t = texts(settings.locale.language).commandLine;
     if (argc < 2) {
+        if (!displayNamed()) {
+            complain(t.noDisplay, settings.locale);
+            return 1;
+        }
         std::string failure;
         const int status = openWindow(failure);
-        if (!failure.empty()) {
-            std::string message = "tavrel: ";
-            message.append(texts(language).commandLine.windowNotStarted)
-                .append(failure)
-                .append("\n");
-            std::fputs(message.c_str(), stderr);
-        }
+        if (!failure.empty())
+            complain(std::string(t.windowNotStarted).append(failure), settings.locale);
         return status;
     }
-
-    // The separators the user's numeric locale writes, as the window takes them.
-    std::setlocale(LC_NUMERIC, "");
-    const std::lconv *numeric = std::localeconv();
-    cli::Settings settings;
-    settings.language = language;
-    if (numeric->decimal_point && *numeric->decimal_point)
-        settings.decimalSeparator = numeric->decimal_point;
-    if (numeric->thousands_sep && *numeric->thousands_sep)
-        settings.thousandsSeparator = numeric->thousands_sep;
 
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     return cli::run(arguments, settings, { stdin, stdout, stderr });

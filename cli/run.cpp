@@ -3,23 +3,80 @@
 
 #include "model/texts.h"
 
+#include <cerrno>
+#include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <sys/types.h>
 
 namespace tavrel::cli {
 
 namespace {
 
-void write(std::FILE *stream, std::string_view text)
+// A stream written in the locale's character set (JSON always in UTF-8), that remembers the
+// first write that failed.
+class Output
 {
-    std::fwrite(text.data(), 1, text.size(), stream);
+public:
+    Output(std::FILE *stream, const UserLocale &locale) : m_stream(stream), m_locale(locale) { }
+
+    void text(std::string_view utf8)
+    {
+        if (m_locale.utf8)
+            raw(utf8);
+        else
+            raw(asciiForm(utf8));
+    }
+    void raw(std::string_view bytes)
+    {
+        if (m_error != 0)
+            return;
+        errno = 0;
+        if (std::fwrite(bytes.data(), 1, bytes.size(), m_stream) != bytes.size())
+            m_error = errno ? errno : EIO;
+    }
+    /** Flushes the stream; false when any write to it failed. */
+    bool flush()
+    {
+        if (m_error != 0)
+            return false;
+        errno = 0;
+        if (std::fflush(m_stream) != 0 || std::ferror(m_stream))
+            m_error = errno ? errno : EIO;
+        return m_error == 0;
+    }
+    int error() const { return m_error; }
+
+private:
+    std::FILE *m_stream;
+    const UserLocale &m_locale;
+    int m_error = 0;
+};
+
+// The system's reason for an error, in the user's language where the C library has it: the
+// locale is set only now, so that an answer never waits for it.
+std::string systemReason(int error)
+{
+    std::setlocale(LC_MESSAGES, "");
+    std::setlocale(LC_CTYPE, "");
+    return std::strerror(error);
+}
+
+ExitStatus writeFailed(Output &err, int error, Language language)
+{
+    err.text(std::string("tavrel: ")
+                 .append(texts(language).commandLine.writeError)
+                 .append(systemReason(error))
+                 .append("\n"));
+    err.flush();
+    return WriteFailed;
 }
 
 std::string usageText(const UsageError &error, Language language)
 {
     const CommandLineTexts &t = texts(language).commandLine;
     const auto quoted = [&](std::string_view word) {
-        return std::string(t.openQuote).append(word).append(t.closeQuote);
+        return std::string(t.openQuote).append(visible(word)).append(t.closeQuote);
     };
     switch (error.problem) {
     case UsageProblem::NoCommand:
@@ -44,38 +101,30 @@ std::string usageText(const UsageError &error, Language language)
     return {};
 }
 
-// One answer for a line of standard input: a JSON line, or the clipboard lines joined by tabs.
-std::string lineAnswer(const Answer &a, const Input &input, bool json)
+// One answer for a line of standard input: a JSON line, the clipboard lines joined by tabs,
+// or the refusal marked as an error.
+void writeLineAnswer(Output &out, const Answer &a, bool json, Language language)
 {
-    std::string line;
     if (json) {
-        if (!a.refusal)
-            return a.json + '\n';
-        line.append("{\"input\":");
-        appendJsonString(line, inputText(input));
-        line.append(",\"error\":");
-        if (a.errorCode.empty()) {
-            appendJsonString(line, *a.refusal);
-        } else {
-            line.append("{\"code\":");
-            appendJsonString(line, a.errorCode);
-            line.append(",\"message\":");
-            appendJsonString(line, *a.refusal);
-            line.push_back('}');
-        }
-        line.append("}\n");
-        return line;
+        out.raw(a.json);
+        out.raw("\n");
+        return;
     }
-    if (a.refusal)
-        return *a.refusal + '\n';
-    for (const std::string &detail : a.lines)
-        line.append(line.empty() ? "" : "\t").append(detail);
-    return line + '\n';
+    std::string line;
+    if (a.refusal) {
+        line.append(texts(language).commandLine.errorLine).append(a.refusal->message);
+    } else {
+        for (const std::string &detail : a.lines)
+            line.append(line.empty() ? "" : "\t").append(detail);
+    }
+    line.push_back('\n');
+    out.text(line);
 }
 
 ExitStatus answerStandardInput(const CommandLine &commandLine, const Settings &settings,
-                               const Streams &streams)
+                               const Streams &streams, Output &out, Output &err)
 {
+    const Language language = settings.locale.language;
     ExitStatus status = AllRead;
     char *buffer = nullptr;
     size_t capacity = 0;
@@ -88,16 +137,46 @@ ExitStatus answerStandardInput(const CommandLine &commandLine, const Settings &s
         const Answer a = answer(commandLine.command, input, settings);
         if (a.refusal)
             status = SomeRefused;
-        write(streams.out, lineAnswer(a, input, commandLine.json));
-        // A line in, its answer out: whoever feeds the lines may wait for each answer.
-        std::fflush(streams.out);
+        writeLineAnswer(out, a, commandLine.json, language);
+        // A line in, its answer out: whoever feeds the lines may wait for each answer. A
+        // reader that is gone ends the batch.
+        if (!out.flush())
+            break;
     }
     std::free(buffer);
+    if (out.error() != 0)
+        return writeFailed(err, out.error(), language);
     if (std::ferror(streams.in)) {
-        write(streams.err, "tavrel: ");
-        write(streams.err, texts(settings.language).commandLine.readError);
-        write(streams.err, "\n");
+        err.text(std::string("tavrel: ").append(texts(language).commandLine.readError) + "\n");
         status = SomeRefused;
+    }
+    return status;
+}
+
+ExitStatus answerArguments(const CommandLine &commandLine, const Settings &settings, Output &out,
+                           Output &err)
+{
+    ExitStatus status = AllRead;
+    bool first = true;
+    for (const Input &input : commandLine.inputs) {
+        const Answer a = answer(commandLine.command, input, settings);
+        if (a.refusal)
+            status = SomeRefused;
+        if (commandLine.json) {
+            out.raw(a.json);
+            out.raw("\n");
+        } else if (a.refusal) {
+            err.text("tavrel: " + a.refusal->message + '\n');
+        } else {
+            // Answers of several lines each, told apart by an empty line.
+            if (!first)
+                out.text("\n");
+            first = false;
+            for (const std::string &line : a.lines)
+                out.text(line + '\n');
+        }
+        if (out.error() != 0)
+            break;
     }
     return status;
 }
@@ -107,50 +186,36 @@ ExitStatus answerStandardInput(const CommandLine &commandLine, const Settings &s
 ExitStatus run(std::span<const std::string_view> arguments, const Settings &settings,
                const Streams &streams)
 {
+    const Language language = settings.locale.language;
+    Output out(streams.out, settings.locale);
+    Output err(streams.err, settings.locale);
     const auto parsed = parseCommandLine(arguments);
     if (const auto *error = std::get_if<UsageError>(&parsed)) {
-        write(streams.err, "tavrel: " + usageText(*error, settings.language) + '\n');
-        write(streams.err, texts(settings.language).commandLine.tryHelp);
-        write(streams.err, "\n");
+        err.text("tavrel: " + usageText(*error, language) + '\n');
+        err.text(std::string(texts(language).commandLine.tryHelp) + '\n');
         return UsageFault;
     }
     const CommandLine &commandLine = std::get<CommandLine>(parsed);
-    switch (commandLine.command) {
-    case Command::Help:
-        write(streams.out, texts(settings.language).commandLine.help);
-        return AllRead;
-    case Command::Version:
-        write(streams.out, "tavrel " TAVREL_VERSION "\n");
-        return AllRead;
-    default:
-        break;
-    }
-
     Settings answerSettings = settings;
     answerSettings.bands = commandLine.bands;
-    if (commandLine.standardInput)
-        return answerStandardInput(commandLine, answerSettings, streams);
-
     ExitStatus status = AllRead;
-    bool first = true;
-    for (const Input &input : commandLine.inputs) {
-        const Answer a = answer(commandLine.command, input, answerSettings);
-        if (a.refusal) {
-            write(streams.err, "tavrel: " + *a.refusal + '\n');
-            status = SomeRefused;
-            continue;
-        }
-        if (commandLine.json) {
-            write(streams.out, a.json + '\n');
-            continue;
-        }
-        // Answers of several lines each, told apart by an empty line.
-        if (!first)
-            write(streams.out, "\n");
-        first = false;
-        for (const std::string &line : a.lines)
-            write(streams.out, line + '\n');
+    switch (commandLine.command) {
+    case Command::Help:
+        out.text(texts(language).commandLine.help);
+        break;
+    case Command::Version:
+        out.text("tavrel " TAVREL_VERSION "\n");
+        out.text(texts(language).commandLine.versionNotice);
+        break;
+    default:
+        if (commandLine.standardInput)
+            return answerStandardInput(commandLine, answerSettings, streams, out, err);
+        status = answerArguments(commandLine, answerSettings, out, err);
+        break;
     }
+    // What is still buffered is written now, and checked as every write is.
+    if (!out.flush())
+        return writeFailed(err, out.error(), language);
     return status;
 }
 

@@ -10,7 +10,7 @@
 namespace tavrel::cli {
 
 /** Exit statuses of the command line. */
-enum ExitStatus : int { AllRead = 0, SomeRefused = 1, UsageFault = 2 };
+enum ExitStatus : int { AllRead = 0, SomeRefused = 1, WriteFailed = 1, UsageFault = 2 };
 
 struct Streams
 {
@@ -21,8 +21,10 @@ struct Streams
 
 /**
  * Answers a command line (the arguments after the program's name): answers on out, one
- * after another; refusals and usage errors on err, in the language of settings, except with
- * "-", where each answer or refusal takes one line of out, in the order of the lines of in.
+ * after another; refusals and usage errors on err, in the locale of settings. With --json
+ * every input has one line of out, a refusal too; with "-" each answer or refusal takes one
+ * line of out, in the order of the lines of in. Every write is checked: one that fails is
+ * reported on err, ends the answers and the batch, and makes the status WriteFailed.
  */
 ExitStatus run(std::span<const std::string_view> arguments, const Settings &settings,
                const Streams &streams);

@@ -79,16 +79,15 @@ Answer answerSmd(const Input &input, const Settings &settings)
     const Marking marking = readMarking(typed);
     Answer a;
     if (marking.error) {
-        const CommandLineTexts &t = texts(settings.language).commandLine;
-        a.refusal = markingErrorText(marking, settings.language);
+        const CommandLineTexts &t = texts(settings.locale.language).commandLine;
+        std::string message = markingErrorText(marking, settings.locale.language);
         if (marking.error != MarkingError::Empty)
-            a.refusal->insert(0,
-                              std::string(t.openQuote) + markingEcho(typed) +
-                                  std::string(t.closeQuote) + ": ");
-        a.errorCode = markingErrorCode(*marking.error);
+            message.insert(
+                0, std::string(t.openQuote) + visible(typed) + std::string(t.closeQuote) + ": ");
+        a.refusal = Refusal { markingErrorCode(*marking.error), std::move(message) };
         return a;
     }
-    a.lines = markingLines(marking, settings.language, settings.decimalSeparator);
+    a.lines = markingLines(marking, settings.locale.language, settings.locale.decimalMark);
     a.json = markingJson(marking);
     return a;
 }

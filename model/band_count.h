@@ -35,6 +35,9 @@ struct BandCountInfo
     /** The rows shown, top band first; the k-th takes the k-th place of the drawing. */
     std::span<const Row> rows;
     bool hasTempCo;
+    /** The tolerance (per cent) and coefficient (ppm/K) most parts of the count have. */
+    std::string_view usualTolerance;
+    std::string_view usualTempCo;
 };
 
 inline constexpr std::array<Row, 3> ThreeBandRows { Row::Digit1, Row::Digit2, Row::Multiplier };
@@ -47,10 +50,10 @@ inline constexpr std::array<Row, 6> SixBandRows { Row::Digit1,     Row::Digit2, 
 
 /** Every band count, indexed by BandCountMode. */
 inline constexpr std::array<BandCountInfo, 4> BandCounts { {
-    { ThreeBands, 3, 2, "20", ThreeBandRows, false },
-    { FourBands, 4, 2, {}, FourBandRows, false },
-    { FiveBands, 5, 3, {}, FiveBandRows, false },
-    { SixBands, 6, 3, {}, SixBandRows, true },
+    { ThreeBands, 3, 2, "20", ThreeBandRows, false, {}, {} },
+    { FourBands, 4, 2, {}, FourBandRows, false, "5", {} },
+    { FiveBands, 5, 3, {}, FiveBandRows, false, "1", {} },
+    { SixBands, 6, 3, {}, SixBandRows, true, "1", "100" },
 } };
 
 /** Whether a band-count selector index names a band count. */

@@ -195,4 +195,16 @@ void appendOhms(std::string &out, Decimal value, std::string_view decimalSeparat
     out.append("\u03A9");
 }
 
+std::string localTolerance(std::string_view toleranceText, std::string_view decimalSeparator)
+{
+    std::string text;
+    for (char c : toleranceText) {
+        if (c == '.')
+            text.append(decimalSeparator);
+        else
+            text.push_back(c);
+    }
+    return text;
+}
+
 } // namespace tavrel

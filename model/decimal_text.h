@@ -60,4 +60,7 @@ void appendExactDecimal(std::string &out, uint64_t digits, int exponent,
 /** A resistance as the result shows it, with its unit: "4.465 kΩ", "800 Ω", "0 Ω". */
 void appendOhms(std::string &out, Decimal value, std::string_view decimalSeparator);
 
+/** A tolerance text of the colour table with the user's decimal separator: "0,05". */
+std::string localTolerance(std::string_view toleranceText, std::string_view decimalSeparator);
+
 } // namespace tavrel

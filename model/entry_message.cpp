@@ -4,6 +4,7 @@
 #include "model/colour_table.h"
 #include "model/decimal_text.h"
 #include "model/texts.h"
+#include "model/user_locale.h"
 #include "model/value_entry.h"
 
 #include <algorithm>
@@ -36,8 +37,7 @@ std::string offeredList(std::string_view ColourInfo::*text, std::string_view ext
     for (const auto &[key, value] : values) {
         if (!list.empty())
             list += '/';
-        for (char c : value)
-            list += c == '.' && language == Language::German ? ',' : c;
+        list += localTolerance(value, decimalMarkOf(language));
     }
     return list;
 }
@@ -111,8 +111,7 @@ std::string entryMessage(EntryError error, const EntryQuote &quote, Language lan
         pattern = t.quotedToleranceNotShown;
         if (!quote.letterPercent.empty()) {
             typed = "\u00B1";
-            for (char c : quote.letterPercent)
-                typed += c == '.' && language == Language::German ? ',' : c;
+            typed += localTolerance(quote.letterPercent, decimalMarkOf(language));
             typed += " %";
         }
         second = offeredList(&ColourInfo::toleranceText, toleranceOf({}, ThreeBands), language);

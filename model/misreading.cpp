@@ -121,7 +121,9 @@ std::string partReadingText(const PartReading &reading, Language language,
     text.append(": ");
     appendOhms(text, toDecimal(reading.value), decimalSeparator);
     if (withTolerance)
-        text.append(" \u00B1").append(reading.tolerance).append(" %");
+        text.append(" \u00B1")
+            .append(localTolerance(reading.tolerance, decimalSeparator))
+            .append(" %");
     return text;
 }
 

@@ -9,23 +9,6 @@
 
 namespace tavrel {
 
-namespace {
-
-// A tolerance text with the user's decimal separator: "0,05" beside "4,7 kΩ".
-std::string localTolerance(std::string_view toleranceText, std::string_view decimalSeparator)
-{
-    std::string text;
-    for (char c : toleranceText) {
-        if (c == '.')
-            text.append(decimalSeparator);
-        else
-            text.push_back(c);
-    }
-    return text;
-}
-
-} // namespace
-
 std::string valueLine(const ResultTexts &r, std::string_view decimalSeparator)
 {
     std::string line = r.ValueText;

@@ -125,6 +125,18 @@ struct CommandLineTexts
     Text windowNotStarted; // before the program's path and the system's reason
     Text bandsNotColours; // check with colours of another band count than --bands
     Text readError; // standard input could not be read
+
+    // The terminal's own words, where the window's would speak of the window.
+    Text errorLine; // before a refused line of a batch
+    Text writeError; // before the system's reason
+    Text noDisplay; // started without a command where no window can open
+    Text acceptedColours; // after a word that is no colour, before the colour names
+    Text orCodes; // between the colour names and their IEC 60757 codes
+    Text likelyAsGiven, likelyFromOtherEnd; // the ends judged, for colours in reading order
+    // A value typed without tolerance or coefficient: before the band count ...
+    Text toleranceAssumed, tempCoAssumed, bothAssumed;
+    Text assumedBands; // ... and after it
+    Text versionNotice; // after the version line: copyright and licence
 };
 
 /** What is said about SMD markings (model/smd_marking.h), in the details, the window and the

@@ -125,31 +125,33 @@ extern const Texts GermanTexts {
     .actualSize = "&Originalgr\u00F6\u00DFe",
     .commandLine = {
         .help = "Aufruf: tavrel [BEFEHL [OPTION]... EINGABE...]\n"
-            "Entschl\u00FCsselt die Farbringe bedrahteter Widerst\u00E4nde. Ohne Befehl \u00F6ffnet es "
-            "das Fenster.\n"
+            "Entschl\u00FCsselt die Farbringe bedrahteter Widerst\u00E4nde. Ohne Befehl \u00F6ffnet\n"
+            "es das Fenster.\n"
             "\n"
             "Befehle:\n"
-            "  read FARBE...               3 bis 6 Farben in Leserichtung: der Wert und seine\n"
-            "                              Einzelheiten\n"
-            "  bands WERT...               die Farben eines Werts, eingegeben wie im Fenster (4k7,\n"
-            "                              \"4,7 k\", 470R), f\u00FCr die wenigsten Ringe, die ihn "
-            "zeigen\n"
+            "  read FARBE...               3 bis 6 Farben in Leserichtung: der Wert und\n"
+            "                              seine Einzelheiten\n"
+            "  bands WERT...               die Farben eines Werts, eingegeben wie im Fenster\n"
+            "                              (4k7, \"4,7 k\", 470R, \"10k 1%\"), f\u00FCr die\n"
+            "                              wenigsten Ringe, die ihn zeigen\n"
             "  check MESSWERT [FARBE...]   welche Lesarten zu einem Messwert passen\n"
-            "  smd CODE...                 SMD-Aufdrucke (472, 4R7, 1002, 01C): Wert, Toleranz und\n"
-            "                              die Ringe eines bedrahteten Bauteils\n"
+            "  smd CODE...                 SMD-Aufdrucke (472, 4R7, 1002, 01C): Wert,\n"
+            "                              Toleranz und die Ringe eines bedrahteten Bauteils\n"
             "\n"
             "Optionen:\n"
             "  --bands N      bands und check: N Ringe (3 bis 6)\n"
-            "  --json         ein JSON-Objekt je Antwort\n"
+            "  --json         ein JSON-Objekt je Eingabe, auch f\u00FCr abgelehnte\n"
             "  -h, --help     diese Hilfe zeigen und beenden\n"
             "  -V, --version  die Version zeigen und beenden\n"
             "\n"
             "Ein einzelnes \"-\" statt der Eingaben liest eine Eingabe je Zeile von der\n"
-            "Standardeingabe und beantwortet jede in einer Zeile, in derselben Reihenfolge.\n"
-            "Farben: die deutschen oder englischen Namen (schwarz, braun, rot ... / black, brown,\n"
-            "red ...) oder die Kennbuchstaben nach IEC 60757 BK BN RD OG YE GN BU VT GY WH SR GD,\n"
-            "gro\u00DF oder klein geschrieben.\n"
-            "Exit-Status: 0 alle Eingaben gelesen, 1 eine Eingabe abgelehnt, 2 falscher Aufruf.\n"
+            "Standardeingabe und beantwortet jede in einer Zeile, in derselben\n"
+            "Reihenfolge.\n"
+            "Farben: die deutschen oder englischen Namen (schwarz, braun, rot, gr\u00FCn oder\n"
+            "gruen ... / black, brown, red ...) oder die Kennbuchstaben nach IEC 60757\n"
+            "BK BN RD OG YE GN BU VT GY WH SR GD, gro\u00DF oder klein geschrieben.\n"
+            "Exit-Status: 0 alle Eingaben gelesen, 1 eine Eingabe abgelehnt oder die\n"
+            "Ausgabe gescheitert, 2 falscher Aufruf.\n"
             "Mehr in der Handbuchseite: man tavrel\n",
         .tryHelp = "Mehr mit \u201Etavrel --help\u201C.",
         .openQuote = "\u201E",
@@ -169,6 +171,23 @@ extern const Texts GermanTexts {
         .windowNotStarted = "das Fenster l\u00E4sst sich nicht \u00F6ffnen: ",
         .bandsNotColours = "die Farben ergeben eine andere Anzahl Ringe als --bands",
         .readError = "die Standardeingabe lie\u00DF sich nicht lesen",
+
+        .errorLine = "Fehler: ",
+        .writeError = "Schreibfehler: ",
+        .noDisplay = "kein Display, um das Fenster zu \u00F6ffnen; \u201Etavrel --help\u201C "
+            "f\u00FCr das Terminal",
+        .acceptedColours = "; m\u00F6glich sind: ",
+        .orCodes = " oder die Kennbuchstaben ",
+        .likelyAsGiven = "wahrscheinliche Leserichtung: wie angegeben",
+        .likelyFromOtherEnd = "wahrscheinliche Leserichtung: von der anderen Seite",
+        .toleranceAssumed = "Toleranz nicht angegeben: die \u00FCbliche bei ",
+        .tempCoAssumed = "TK nicht angegeben: der \u00FCbliche bei ",
+        .bothAssumed = "Toleranz und TK nicht angegeben: die \u00FCblichen bei ",
+        .assumedBands = " Ringen angenommen",
+        .versionNotice = "Copyright (C) 2026 die Tavrel-Entwickler\n"
+            "Lizenz GPLv3+: GNU GPL Version 3 oder neuer <https://gnu.org/licenses/gpl.html>.\n"
+            "Dies ist freie Software: Sie d\u00FCrfen sie \u00E4ndern und weitergeben.\n"
+            "Es gibt KEINE GARANTIE, soweit das Gesetz es zul\u00E4sst.\n",
     },
     .smd = {
         .prefix = "SMD ",

@@ -118,28 +118,32 @@ extern const Texts EnglishTexts {
     .actualSize = "&Actual size",
     .commandLine = {
         .help = "Usage: tavrel [COMMAND [OPTION]... INPUT...]\n"
-            "Decodes the colour bands of leaded resistors. Without a command it opens the window.\n"
+            "Decodes the colour bands of leaded resistors. Without a command it opens the\n"
+            "window.\n"
             "\n"
             "Commands:\n"
-            "  read COLOUR...              3 to 6 colours in reading order: the reading and its\n"
-            "                              details\n"
-            "  bands VALUE...              the colours of a value typed as in the window (4k7,\n"
-            "                              \"4.7 k\", 470R), for the fewest bands that show it\n"
+            "  read COLOUR...              3 to 6 colours in reading order: the reading and\n"
+            "                              its details\n"
+            "  bands VALUE...              the colours of a value typed as in the window\n"
+            "                              (4k7, \"4.7 k\", 470R, \"10k 1%\"), for the fewest\n"
+            "                              bands that show it\n"
             "  check MEASURED [COLOUR...]  which readings fit a measured value\n"
-            "  smd CODE...                 SMD resistor markings (472, 4R7, 1002, 01C): the value,\n"
-            "                              the tolerance and the bands of a leaded part\n"
+            "  smd CODE...                 SMD resistor markings (472, 4R7, 1002, 01C):\n"
+            "                              value, tolerance and the bands of a leaded part\n"
             "\n"
             "Options:\n"
             "  --bands N      bands and check: N bands (3 to 6)\n"
-            "  --json         one JSON object per answer\n"
+            "  --json         one JSON object per input, refusals included\n"
             "  -h, --help     show this help and exit\n"
             "  -V, --version  show the version and exit\n"
             "\n"
-            "A single \"-\" in place of the inputs reads one input a line from standard input and\n"
-            "answers each on one line, in order.\n"
-            "Colours: the English or German names (black, brown, red ... / schwarz, braun, rot ...)\n"
-            "or the IEC 60757 codes BK BN RD OG YE GN BU VT GY WH SR GD, in any case.\n"
-            "Exit status: 0 every input read, 1 some input refused, 2 usage error.\n"
+            "A single \"-\" in place of the inputs reads one input a line from standard\n"
+            "input and answers each on one line, in order.\n"
+            "Colours: the English or German names (black, brown, red, grey or gray ... /\n"
+            "schwarz, braun, rot ...) or the IEC 60757 codes BK BN RD OG YE GN BU VT GY WH\n"
+            "SR GD, in any case.\n"
+            "Exit status: 0 every input read, 1 some input refused or output failed,\n"
+            "2 usage error.\n"
             "More in the manual page: man tavrel\n",
         .tryHelp = "Try \u201Ctavrel --help\u201D.",
         .openQuote = "\u201C",
@@ -159,6 +163,23 @@ extern const Texts EnglishTexts {
         .windowNotStarted = "cannot open the window: ",
         .bandsNotColours = "the colours give another band count than --bands",
         .readError = "standard input could not be read",
+
+        // The terminal's own words, where the window's would speak of the window.
+        .errorLine = "error: ",
+        .writeError = "write error: ",
+        .noDisplay = "no display to open the window on; \u201Ctavrel --help\u201D for the terminal",
+        .acceptedColours = "; one of: ",
+        .orCodes = ", or the codes ",
+        .likelyAsGiven = "likely: as given",
+        .likelyFromOtherEnd = "likely: read from the other end",
+        .toleranceAssumed = "tolerance not given: the usual one for ",
+        .tempCoAssumed = "coefficient not given: the usual one for ",
+        .bothAssumed = "tolerance and coefficient not given: the usual ones for ",
+        .assumedBands = " bands assumed",
+        .versionNotice = "Copyright (C) 2026 the Tavrel developers\n"
+            "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+            "This is free software: you are free to change and redistribute it.\n"
+            "There is NO WARRANTY, to the extent permitted by law.\n",
     },
     .smd = {
         .prefix = "SMD ",

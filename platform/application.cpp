@@ -10,6 +10,9 @@
 #include <QPalette>
 #include <QStyleFactory>
 
+#include <string>
+#include <vector>
+
 namespace tavrel::platform {
 
 namespace {
@@ -48,12 +51,44 @@ QPalette pinnedPalette()
     return p;
 }
 
+// While Qt starts: its one fatal message then is that no platform plugin reached a display,
+// and the plugins' notes on the way there are held back, to be passed on if it starts.
+struct Starting
+{
+    QtMessageHandler passOn;
+    void (*onNoDisplay)();
+    struct Note
+    {
+        QtMsgType type;
+        std::string category;
+        QString message;
+    };
+    std::vector<Note> held;
+};
+Starting *s_starting = nullptr;
+
+void whileStarting(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg && s_starting->onNoDisplay)
+        s_starting->onNoDisplay();
+    s_starting->held.push_back({ type, context.category ? context.category : "", message });
+}
+
 } // namespace
 
-Application::Application() : m_fontConfiguration(readFontConfiguration())
+Application::Application(void (*onNoDisplay)()) : m_fontConfiguration(readFontConfiguration())
 {
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
+        Starting starting { qInstallMessageHandler(whileStarting), onNoDisplay, {} };
+        s_starting = &starting;
         m_ownedApp = std::make_unique<QApplication>(s_argc, s_argv);
+        qInstallMessageHandler(starting.passOn);
+        s_starting = nullptr;
+        for (const Starting::Note &note : starting.held) {
+            const QMessageLogContext context(nullptr, 0, nullptr, note.category.c_str());
+            starting.passOn(note.type, context, note.message);
+        }
+    }
     s_instance = this;
 }
 

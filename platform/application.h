@@ -35,7 +35,11 @@ public:
     /** Shows a modal box with one OK button; replaceable so tests need not click it away. */
     using MessageBoxHook = std::function<void(const QString &text, const QString &caption)>;
 
-    Application();
+    /**
+     * Starts Qt. When no platform plugin reaches a display, Qt would end the process with a
+     * core; it calls onNoDisplay instead, which is to end the process itself.
+     */
+    explicit Application(void (*onNoDisplay)() = nullptr);
     ~Application() override;
 
     static Application *instance();

@@ -176,7 +176,7 @@ TAVREL_SWATCHES(TAVREL_DEFINE_SWATCH_HANDLER)
 
 TForm1::TForm1()
     : Form(QStringLiteral("Form1"), ClientSize, WindowColour),
-      m_separators(platform::userNumberSeparators())
+      m_locale(userLocale(platform::environmentVariable))
 {
     setWindowTitle(platform::Application::instance() ? platform::Application::instance()->title()
                                                      : QStringLiteral("Tavrel"));
@@ -428,7 +428,7 @@ void TForm1::describeBand(Row row)
     const QColor c = panel->color();
     describe(panel,
              bandDescription(row, Rgb { uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue()) },
-                             language(), m_separators.decimal, m_separators.thousands));
+                             language(), m_locale.decimalMark, m_locale.thousandsMark));
 }
 
 void TForm1::SaveSlotPositions()
@@ -446,7 +446,7 @@ void TForm1::SaveSlotPositions()
 void TForm1::Ergebnis(QObject *)
 {
     const ResultTexts r = EvaluateResult(m_bandState, RadioGroup1->itemIndex(),
-                                         m_separators.decimal, m_separators.thousands);
+                                         m_locale.decimalMark, m_locale.thousandsMark);
     Label_E1->setText(fromUtf8(r.Annotation1));
     Label_E2->setText(fromUtf8(r.Annotation2));
     Label_E3->setText(fromUtf8(r.Annotation3));
@@ -473,8 +473,8 @@ void TForm1::Ergebnis(QObject *)
 void TForm1::describeReading()
 {
     std::vector<std::string> lines = m_bandChosen
-        ? readingLines(m_bandState, bandCountMode(), language(), m_separators.decimal,
-                       m_separators.thousands)
+        ? readingLines(m_bandState, bandCountMode(), language(), m_locale.decimalMark,
+                       m_locale.thousandsMark)
         : std::vector<std::string> { std::string(texts(language()).meter.noBandChosen) };
     if (m_measurement &&
         (m_measurement->state != m_bandState || m_measurement->mode != bandCountMode()))
@@ -485,7 +485,7 @@ void TForm1::describeReading()
         lines.insert(lines.begin(), m_marking->lines.begin(), m_marking->lines.end());
     if (m_measurement) {
         for (std::string &line : measurementLines(m_measurement->answer, language(),
-                                                  m_separators.decimal, m_separators.thousands))
+                                                  m_locale.decimalMark, m_locale.thousandsMark))
             lines.push_back(std::move(line));
     }
     std::string joined;
@@ -507,7 +507,7 @@ void TForm1::describeReading()
 void TForm1::nameResult(const ResultTexts &r)
 {
     Panel3->setAccessibleName(fromUtf8(texts(language()).result) + QStringLiteral(": ") +
-                              fromUtf8(valueLine(r, m_separators.decimal)));
+                              fromUtf8(valueLine(r, m_locale.decimalMark)));
 }
 
 // Ends with a line end, so the lines paste into a parts list as whole lines.
@@ -549,7 +549,7 @@ void TForm1::enterMeasurement(MeterReading measured)
             this, language(), [this](const BandSetting &setting) { setBands(setting); }, passOn);
     m_measurementPopup->setZoom(zoom());
     m_measurementPopup->showAnswer(
-        measurementLines(answer, language(), m_separators.decimal, m_separators.thousands), 2,
+        measurementLines(answer, language(), m_locale.decimalMark, m_locale.thousandsMark), 2,
         std::move(choices), QRect(Panel3->mapToGlobal(QPoint(0, 0)), Panel3->size()));
 }
 
@@ -563,7 +563,7 @@ void TForm1::enterMarking(const Marking &marking)
     const MarkingReading &likely = marking.found[0];
     if (likely.bands)
         setBands(*likely.bands);
-    m_marking = MarkingNote { markingSummary(marking, language(), m_separators.decimal),
+    m_marking = MarkingNote { markingSummary(marking, language(), m_locale.decimalMark),
                               m_bandState, bandCountMode() };
     describeReading();
 }
@@ -701,8 +701,8 @@ void TForm1::describeControls()
         for (const ColourInfo &c : Palette) {
             if (Label *s = swatch(Row(r), c.colour))
                 describe(s,
-                         swatchDescription(Row(r), c.colour, language(), m_separators.decimal,
-                                           m_separators.thousands));
+                         swatchDescription(Row(r), c.colour, language(), m_locale.decimalMark,
+                                           m_locale.thousandsMark));
         }
         describeBand(Row(r));
     }

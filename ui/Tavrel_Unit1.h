@@ -12,6 +12,7 @@
 #include "model/evaluate.h"
 #include "model/measurement.h"
 #include "model/smd_marking.h"
+#include "model/user_locale.h"
 #include "model/value_entry.h"
 #include "platform/form.h"
 #include "platform/label.h"
@@ -116,7 +117,7 @@ public:
      * the details until the bands change.
      */
     void enterMarking(const Marking &marking) override;
-    std::string_view decimalSeparator() const override { return m_separators.decimal; }
+    std::string_view decimalSeparator() const override { return m_locale.decimalMark; }
 
     void FormCreate(QObject *Sender);
     void FormClose(QObject *Sender);
@@ -199,7 +200,7 @@ private:
     // The black bands drawn at start are no choice: the details say how to begin until one is.
     bool m_bandChosen = false;
     SlotPositions m_slots;
-    platform::NumberSeparators m_separators;
+    UserLocale m_locale;
     QString LangCode;
     QString HelpNotFoundText;
     QString m_readingDetails;

@@ -7,43 +7,26 @@
 //
 //   command_start_bench <minimal program> <tavrel command> [benchmark options]
 
-#include <benchmark/benchmark.h>
+#include "spawned_program.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
 void startToExit(benchmark::State &state, std::vector<std::string> command)
 {
-    std::vector<char *> argv;
-    for (std::string &word : command)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-
+    SpawnedProgram program(std::move(command));
     for (auto _ : state) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("cannot start the program");
-            break;
-        }
-        int status = 0;
-        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (program.run() != 0) {
             state.SkipWithError("the program failed");
             break;
         }
     }
-    posix_spawn_file_actions_destroy(&actions);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 """Golden answers of the tavrel command: the real program, run as a shell or a script runs it,
 with no display, for every command in both languages. Each row of the table gives the arguments,
 the locale, what standard input holds, and the exit status, output and messages expected; JSON
-is read by Python's own parser.
+is read by Python's own parser. Then what a script meets beyond the answers: a full disk, a
+closed standard output, a reader that goes away while SIGPIPE is ignored, no display or one
+that cannot be reached, a locale that is not installed, a terminal without UTF-8.
 
     golden.py <tavrel program>
 """
@@ -11,6 +13,7 @@ is read by Python's own parser.
 import json
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -21,6 +24,14 @@ EN = {"LANG": "en_US.UTF-8"}
 DE = {"LANG": "de_DE.UTF-8"}
 # LC_ALL outranks LANG for the language as for the separators.
 DE_BY_LC_ALL = {"LANG": "en_US.UTF-8", "LC_ALL": "de_DE.UTF-8"}
+# German that the C library does not have here: read by its name, as the window reads it.
+DE_NOT_INSTALLED = {"LANG": "de_LU.UTF-8"}
+# German words with numbers that write a point: the words bring their decimal comma.
+DE_WORDS_C_NUMBERS = {"LANG": "de_DE.UTF-8", "LC_NUMERIC": "C"}
+DE_SWISS = {"LANG": "de_CH.UTF-8"}
+# A terminal without UTF-8.
+ASCII = {"LC_ALL": "C"}
+DE_LATIN1 = {"LANG": "de_DE"}
 
 READ_1K_EN = """colours: brown black red gold
 1 kΩ ±5 %
@@ -42,8 +53,27 @@ range: 3.76 kΩ … 5.64 kΩ
 standard series: E3, E6, E12, E24, E192
 from the other end: red violet yellow: 270 kΩ ±20 %
   standard series: E12, E24 — not E6, which ±20 % calls for; nearest 220 kΩ, 330 kΩ
-likely: as shown, band 1 at the top
+likely: as given
 """
+
+READ_47K_ASCII = """colours: yellow violet red gold
+4.7 kohm +/-5 %
+range: 4.465 kohm ... 4.935 kohm
+standard series: E3, E6, E12, E24, E192
+from the other end: not readable - gold cannot be a first digit
+"""
+
+BANDS_4K7_FOUR = """colours: yellow violet red gold
+4.7 kΩ ±5 %
+tolerance not given: the usual one for 4 bands assumed
+range: 4.465 kΩ … 4.935 kΩ
+standard series: E3, E6, E12, E24, E192
+from the other end: not readable — gold cannot be a first digit
+"""
+
+NOT_A_COLOUR_PINK = ("“pink” is no colour; one of: black, brown, red, orange, yellow, green, "
+                     "blue, violet, grey, white, silver, gold, or the codes "
+                     "BK BN RD OG YE GN BU VT GY WH SR GD")
 
 CHECK_470_EN = """measured 470 Ω: outside 4.465 kΩ … 4.935 kΩ, −90 % from 4.7 kΩ
 readings that fit:
@@ -104,6 +134,21 @@ def smd_refusal(typed, code, message):
     return {"input": typed, "error": {"code": code, "message": message}}
 
 
+def read(colours, ohms, tolerance, low, high, series, tempco=None, other_end=None,
+         reason=None, code=None):
+    """A reading with what it reads from the other end: a reading, or why there is none."""
+    return dict(reading(colours, ohms, tolerance, low, high, series, tempco),
+                other_end=other_end, reason=reason, reason_code=code)
+
+
+def bands(tolerance_assumed=False, tempco_assumed=False, **answer):
+    return dict(answer, tolerance_assumed=tolerance_assumed, tempco_assumed=tempco_assumed)
+
+
+def refused(text, code, message):
+    return {"input": text, "error": {"code": code, "message": message}}
+
+
 E_ALL = ["E3", "E6", "E12", "E24", "E48", "E96", "E192"]
 E24 = ["E3", "E6", "E12", "E24", "E192"]
 E24_UP = ["E3", "E6", "E12", "E24"]
@@ -121,22 +166,21 @@ CASES = {
     "read_english_words_german_user": (["read", "yellow", "violet", "red", "gold"], DE, None, 0,
                                        READ_47K_DE, ""),
     "read_json": (["--json", "read", "yellow", "violet", "red", "gold"], EN, None, 0, [
-        dict(reading(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24),
-             other_end=None, reason="gold cannot be a first digit")], ""),
+        read(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24,
+             reason="gold cannot be a first digit", code="not_a_first_digit")], ""),
     "read_json_german_reason": (["read", "YE", "VT", "RD", "GD", "--json"], DE, None, 0, [
-        dict(reading(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24),
-             other_end=None, reason="Gold kann nicht die erste Ziffer sein")], ""),
+        read(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24,
+             reason="Gold kann nicht die erste Ziffer sein", code="not_a_first_digit")], ""),
     "read_json_six_bands_other_end": (
         ["--json", "read", "red", "red", "black", "black", "brown", "blue"], EN, None, 0, [
-            dict(reading(["red", "red", "black", "black", "brown", "blue"], 220, 1, 217.8,
-                         222.2, E24_UP, tempco=10),
+            read(["red", "red", "black", "black", "brown", "blue"], 220, 1, 217.8, 222.2,
+                 E24_UP, tempco=10,
                  other_end=reading(["blue", "brown", "black", "black", "red", "red"], 610, 2,
                                    597.8, 622.2, [], tempco=50))], ""),
     "read_json_below_one_ohm": (["--json", "read", "red", "red", "silver", "silver"], EN, None,
-                                0, [dict(reading(["red", "red", "silver", "silver"], 0.22, 10,
-                                                 0.198, 0.242, E24_UP),
-                                         other_end=None,
-                                         reason="silver cannot be a first digit")], ""),
+                                0, [read(["red", "red", "silver", "silver"], 0.22, 10, 0.198,
+                                         0.242, E24_UP, reason="silver cannot be a first digit",
+                                         code="not_a_first_digit")], ""),
     "read_too_few_colours": (["read", "red", "red"], EN, None, 1, None,
                              "3 to 6 colours are needed, not 2"),
     "read_not_a_colour": (["read", "red", "pink", "red"], EN, None, 1, None,
@@ -145,15 +189,17 @@ CASES = {
                                           None, "Gelb kann nicht die Toleranz sein"),
     "bands_fewest": (["bands", "4k7"], EN, None, 0, BANDS_4K7_EN, ""),
     "bands_json": (["bands", "--json", "4,7k", "475R"], EN, None, 0, [
-        dict(reading(["yellow", "violet", "red"], 4700, 20, 3760, 5640, E24),
-             other_end=reading(["red", "violet", "yellow"], 270000, 20, 216000, 324000,
-                               ["E12", "E24"])),
-        dict(reading(["yellow", "violet", "green", "black", None], 475, None, None, None,
-                     ["E96", "E192"]),
-             other_end=None, reason="the tolerance band is not chosen yet")], ""),
+        bands(**read(["yellow", "violet", "red"], 4700, 20, 3760, 5640, E24,
+                     other_end=reading(["red", "violet", "yellow"], 270000, 20, 216000, 324000,
+                                       ["E12", "E24"]))),
+        bands(tolerance_assumed=True,
+              **read(["yellow", "violet", "green", "black", "brown"], 475, 1, 470.25, 479.75,
+                     ["E96", "E192"], reason="yellow cannot be a tolerance",
+                     code="not_a_tolerance"))], ""),
     "bands_count_asked": (["bands", "--bands", "5", "--json", "4k7"], EN, None, 0, [
-        dict(reading(["yellow", "violet", "black", "brown", None], 4700, None, None, None, E24),
-             other_end=None, reason="the tolerance band is not chosen yet")], ""),
+        bands(tolerance_assumed=True,
+              **read(["yellow", "violet", "black", "brown", "brown"], 4700, 1, 4653, 4747, E24,
+                     reason="yellow cannot be a tolerance", code="not_a_tolerance"))], ""),
     "bands_count_too_small": (["bands", "--bands=3", "4k75"], EN, None, 1, None,
                               "“4k75” does not fit the band count --bands asks for"),
     "bands_one_refused_others_answered": (["bands", "4x7", "4k7"], EN, None, 1, BANDS_4K7_EN,
@@ -161,37 +207,38 @@ CASES = {
     "stdin_text": (["read", "-"], EN,
                    "brown black red gold\nred red\nyellow violet red gold\n", 1,
                    "\t".join(READ_1K_EN.splitlines()) + "\n"
-                   + "3 to 6 colours are needed, not 2\n"
+                   + "error: 3 to 6 colours are needed, not 2\n"
                    + "colours: yellow violet red gold\t4.7 kΩ ±5 %\t"
                    "range: 4.465 kΩ … 4.935 kΩ\t"
                    "standard series: E3, E6, E12, E24, E192\t"
                    "from the other end: not readable — gold cannot be a first digit\n", ""),
     "stdin_json_lines_german": (["--json", "bands", "-"], DE, "4k7\n4,7 x\r\n2.2 M\n", 1, [
-        dict(reading(["yellow", "violet", "red"], 4700, 20, 3760, 5640, E24),
-             other_end=reading(["red", "violet", "yellow"], 270000, 20, 216000, 324000,
-                               ["E12", "E24"])),
-        {"input": "4,7 x", "error": "„4,7 x“: Kein gültiger Wert – z. B. 470, 4,7k, 4k7 oder R22"},
-        dict(reading(["red", "red", "green"], 2200000, 20, 1760000, 2640000, E24_UP),
-             other_end=reading(["green", "red", "red"], 5200, 20, 4160, 6240, [])),
+        bands(**read(["yellow", "violet", "red"], 4700, 20, 3760, 5640, E24,
+                     other_end=reading(["red", "violet", "yellow"], 270000, 20, 216000, 324000,
+                                       ["E12", "E24"]))),
+        refused("4,7 x", "not_a_value",
+                "„4,7 x“: Kein gültiger Wert – z. B. 470, 4,7k, 4k7 oder R22"),
+        bands(**read(["red", "red", "green"], 2200000, 20, 1760000, 2640000, E24_UP,
+                     other_end=reading(["green", "red", "red"], 5200, 20, 4160, 6240, []))),
     ], ""),
     "bands_typed_tolerance": (["bands", "--json", "4k7J"], EN, None, 0, [
-        dict(reading(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24),
-             other_end=None, reason="gold cannot be a first digit")], ""),
+        bands(**read(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24,
+                     reason="gold cannot be a first digit", code="not_a_first_digit"))], ""),
     "check_misread_multiplier": (["check", "470", "yellow", "violet", "red", "gold"], EN, None, 0,
                                  CHECK_470_EN, ""),
     "check_standard_parts_german": (["check", "4,63k"], DE, None, 0, CHECK_4K63_DE, ""),
     "check_json": (["--json", "check", "470", "YE", "VT", "RD", "GD"], EN, None, 0, [{
         "measured_ohms": 470,
-        "reading": dict(reading(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24),
-                        other_end=None, reason="gold cannot be a first digit"),
+        "reading": read(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24,
+                        reason="gold cannot be a first digit", code="not_a_first_digit"),
         "in_range": False, "deviation_percent": -90,
-        "fits": [dict(reading(["yellow", "violet", "brown", "gold"], 470, 5, 446.5, 493.5, E24),
-                      other_end=None, reason="gold cannot be a first digit",
+        "fits": [dict(read(["yellow", "violet", "brown", "gold"], 470, 5, 446.5, 493.5, E24,
+                           reason="gold cannot be a first digit", code="not_a_first_digit"),
                       from_other_end=False, misread={"band": 3, "seen": "red", "truly": "brown"})],
         "standard_parts": []}], ""),
     "check_stdin_refused_line": (["check", "-"], EN, "470 yellow violet red gold\nx\n", 1,
                                  "\t".join(CHECK_470_EN.splitlines()) + "\n"
-                                 + "“x”: Not a value: try 470, 4.7k, 4k7 or R22\n", ""),
+                                 + "error: “x”: Not a value: try 470, 4.7k, 4k7 or R22\n", ""),
     # What a meter shows: any number of digits a meter has, prefix, blank and unit, OL.
     "check_meter_six_digits": (["check", "4.63215k", "yellow", "violet", "red", "gold"], EN,
                                None, 0, CHECK_METER_6_DIGITS_EN, ""),
@@ -239,7 +286,7 @@ CASES = {
                            "“01G”: G is no EIA-96 multiplier"),
     "smd_refusal_german": (["smd", "97A"], DE, None, 1, None,
                            "„97A“: EIA-96-Codes reichen von 01 bis 96"),
-    "smd_escape_echoed": (["smd", "4\x1b[2J"], EN, None, 1, None, "“4\ufffd[2J”: not an SMD"),
+    "smd_escape_echoed": (["smd", "4\x1b[2J"], EN, None, 1, None, "“4\\e[2J”: not an SMD"),
     "smd_stdin_json_codes": (["--json", "smd", "-"], EN, "68x\n97a\n4R7R\n01g\n2229\n\n", 1, [
         marking("68X", "EIA-96", 49.9, 1, False, ["E96", "E192"],
                 ["yellow", "white", "white", "gold", "brown"]),
@@ -255,7 +302,80 @@ CASES = {
                        "--bands goes with bands and check"),
     "help": (["--help"], EN, None, 0, "CONTAINS:read COLOUR...", ""),
     "help_german": (["read", "-h"], DE, None, 0, "CONTAINS:read FARBE...", ""),
-    "version": (["-V"], EN, None, 0, "tavrel 1.0.0\n", ""),
+    "version": (["-V"], EN, None, 0, "tavrel 1.0.0\n"
+                "Copyright (C) 2026 the Tavrel developers\n"
+                "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                "This is free software: you are free to change and redistribute it.\n"
+                "There is NO WARRANTY, to the extent permitted by law.\n", ""),
+    "version_german": (["--version"], DE, None, 0, "CONTAINS:Lizenz GPLv3+", ""),
+    # Words people type.
+    "read_other_spellings": (["read", "gray", "purple", "red", "gold"], EN, None, 0,
+                             "CONTAINS:colours: grey violet red gold\n", ""),
+    "read_german_without_umlauts": (["read", "GRUEN", "blau", "weiss", "gold"], DE, None, 0,
+                                    "CONTAINS:Farbringe: grün blau weiß gold\n", ""),
+    "read_refusal_lists_the_words": (["read", "red", "pink", "red"], EN, None, 1, None,
+                                     "tavrel: " + NOT_A_COLOUR_PINK + "\n"),
+    "bands_tolerance_typed_apart": (["--json", "bands", "10k", "1%", "4k7", "J", "100k",
+                                     "±5 %", "50ppm"], EN, None, 0, ("SUBSET", [
+        {"ohms": 10000, "bands": 4, "tolerance_percent": 1, "tolerance_assumed": False},
+        {"ohms": 4700, "bands": 4, "tolerance_percent": 5, "tolerance_assumed": False},
+        {"ohms": 100000, "bands": 6, "tolerance_percent": 5, "tempco_ppm_per_K": 50,
+         "tolerance_assumed": False, "tempco_assumed": False}]), ""),
+    # Terminal words: colours in reading order, the usual tolerance said.
+    "read_likely_from_the_other_end": (["read", "red", "violet", "yellow"], EN, None, 0,
+                                       "CONTAINS:\nlikely: read from the other end\n", ""),
+    "bands_count_assumes_the_usual_tolerance": (["bands", "--bands", "4", "4k7"], EN, None, 0,
+                                                BANDS_4K7_FOUR, ""),
+    "bands_six_assumes_tolerance_and_coefficient": (
+        ["bands", "--json", "--bands", "6", "4k7"], EN, None, 0, ("SUBSET", [
+            {"colours": ["yellow", "violet", "black", "brown", "brown", "brown"],
+             "tolerance_percent": 1, "tempco_ppm_per_K": 100, "tolerance_assumed": True,
+             "tempco_assumed": True}]), ""),
+    "bands_six_assumed_said_in_german": (["bands", "--bands", "6", "4k7"], DE, None, 0,
+                                         "CONTAINS:\nToleranz und TK nicht angegeben: die "
+                                         "üblichen bei 6 Ringen angenommen\n", ""),
+    # One JSON line per input, refusals included, in order; nothing on standard error.
+    "json_refusals_among_answers": (["--json", "bands", "4k7", "bogus", "999G", "1T"], EN, None,
+                                    1, ("SUBSET", [
+        {"ohms": 4700},
+        refused("bogus", "not_a_value", "“bogus”: Not a value: try 470, 4.7k, 4k7 or R22"),
+        {"ohms": 999000000000},
+        {"input": "1T", "error": {"code": "above_maximum"}}]), ""),
+    "json_refusal_of_colours": (["--json", "read", "red", "pink", "red"], EN, None, 1,
+                                [refused("red pink red", "not_a_colour", NOT_A_COLOUR_PINK)], ""),
+    "json_refusal_codes": (["--json", "check", "-"], DE,
+                           "\n470 rot rot\n470 rot rot rot gelb\n470k rot rot rot\n", 1,
+                           ("SUBSET", [
+        {"input": "", "error": {"code": "empty"}},
+        {"input": "470 rot rot", "error": {"code": "colour_count"}},
+        {"input": "470 rot rot rot gelb",
+         "error": {"code": "colour_not_in_band", "message": "Gelb kann nicht die Toleranz sein"}},
+        {"measured_ohms": 470000}]), ""),
+    # Input echoed visibly: no escape sequence, no NUL reaches the terminal.
+    "control_characters_quoted": (["read", "red", "\x1b]0;x\x07\x7f", "red"], EN, None, 1,
+                                  None, "“\\e]0;x\\x07\\x7f” is no colour"),
+    "nul_in_a_line_quoted": (["bands", "-"], EN, "4\x00k7\n", 1,
+                             "error: “4\\0k7”: Not a value: try 470, 4.7k, 4k7 or R22\n", ""),
+    "json_escapes_control_characters": (["--json", "bands", "-"], EN, "\x1b[2J\n", 1,
+                                        ("SUBSET", [{"input": "\x1b[2J"}]), ""),
+    # One locale rule: German words with a decimal comma, whatever the C library has.
+    "german_not_installed": (["read", "gelb", "violett", "rot", "gold"], DE_NOT_INSTALLED, None,
+                             0, READ_47K_DE, ""),
+    "german_words_c_numbers": (["read", "gelb", "violett", "rot", "gold"], DE_WORDS_C_NUMBERS,
+                               None, 0, READ_47K_DE, ""),
+    "german_swiss": (["read", "gelb", "violett", "rot", "gold"], DE_SWISS, None, 0, READ_47K_DE,
+                     ""),
+    "german_check_tolerance_with_comma": (["check", "--bands", "5", "1k"], DE, None, 0,
+                                          "CONTAINS:braun schwarz schwarz braun grün: 1 kΩ "
+                                          "±0,5 %\n", ""),
+    "ascii_terminal": (["read", "YE", "VT", "RD", "GD"], ASCII, None, 0, READ_47K_ASCII, ""),
+    "ascii_terminal_messages": (["read", "red", "pink", "red"], ASCII, None, 1, None,
+                                "tavrel: \"pink\" is no colour; one of: black,"),
+    "ascii_terminal_german": (["read", "gruen", "blau", "rot", "gold"], DE_LATIN1, None, 0,
+                              "CONTAINS:Farbringe: gruen blau rot gold\n5,6 kohm +/-5 %\n", ""),
+    "json_stays_utf8_without_utf8": (["--json", "read", "red", "pink", "red"], ASCII, None, 1,
+                                     [refused("red pink red", "not_a_colour", NOT_A_COLOUR_PINK)],
+                                     ""),
     "unknown_option": (["read", "--colour", "red"], EN, None, 2, None,
                        "unknown option “--colour”"),
     "unknown_option_alone_is_no_window": (["--frob"], EN, None, 2, None, "--frob"),
@@ -268,11 +388,20 @@ CASES = {
 def run(arguments, env, stdin):
     # No display of any kind: the command starts nothing of a window system.
     full = {k: v for k, v in os.environ.items()
-            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "LANG", "LC_ALL", "LC_MESSAGES",
-                         "LC_NUMERIC", "LANGUAGE")}
+            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
+                         "LANG", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LC_CTYPE", "LANGUAGE")}
     full.update(env)
     return subprocess.run([TAVREL] + arguments, env=full, input=(stdin or "").encode(),
                           capture_output=True, timeout=30)
+
+
+def contains(got, want):
+    """Whether a JSON value holds every key of want with its value, objects within compared
+    the same way."""
+    if isinstance(want, dict):
+        return isinstance(got, dict) and all(k in got and contains(got[k], v)
+                                             for k, v in want.items())
+    return got == want
 
 
 def check(name, case):
@@ -282,6 +411,9 @@ def check(name, case):
     problems = []
     if done.returncode != status:
         problems.append(f"exit status {done.returncode}, not {status}")
+    subset = isinstance(out, tuple)
+    if subset:
+        out = out[1]
     if out is None:
         if stdout:
             problems.append(f"output where none belongs:\n{stdout}")
@@ -292,7 +424,11 @@ def check(name, case):
         except json.JSONDecodeError as e:
             got = None
             problems.append(f"not JSON Lines ({e}):\n{stdout}")
-        if got is not None:
+        if got is not None and subset:
+            if len(got) != len(out) or not all(map(contains, got, out)):
+                problems.append("JSON lacks:\n  got  " + "\n       ".join(map(json.dumps, got))
+                                + "\n  want " + "\n       ".join(map(json.dumps, out)))
+        elif got is not None:
             if got != out:
                 problems.append("JSON differs:\n  got  " + "\n       ".join(map(json.dumps, got))
                                 + "\n  want " + "\n       ".join(map(json.dumps, out)))
@@ -333,18 +469,127 @@ def hands_over_without_arguments():
     build tree; alone in a directory it says so and gives up, with status 127."""
     with tempfile.TemporaryDirectory() as alone:
         command = shutil.copy(TAVREL, alone)
-        done = subprocess.run([command], env={"LANG": "de_DE.UTF-8"}, capture_output=True,
-                              timeout=30)
+        done = subprocess.run([command], env={"LANG": "de_DE.UTF-8", "DISPLAY": ":0"},
+                              capture_output=True, timeout=30)
     stderr = done.stderr.decode()
     ok = done.returncode == 127 and "tavrel-window.so" in stderr and "Fenster" in stderr
     print(("ok  " if ok else "FAIL") + f" no window module: status {done.returncode}, {stderr!r}")
     return ok
 
 
+def verdict(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    return ok
+
+
+def clean_env(**extra):
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
+                        "LANG", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LC_CTYPE", "LANGUAGE")}
+    env.update(extra)
+    return env
+
+
+def write_errors():
+    """Every write checked: a full disk and a closed standard output are errors, said once on
+    standard error in the user's language, with exit status 1; a batch stops at the first."""
+    results = []
+    cases = (("version to a full disk", ["--version"], None, "en_US.UTF-8",
+              "tavrel: write error: "),
+             ("answer to a full disk, German", ["read", "rot", "rot", "rot"], None,
+              "de_DE.UTF-8", "tavrel: Schreibfehler: "),
+             ("batch to a full disk", ["read", "-"], b"BN BK RD GD\n" * 100000, "en_US.UTF-8",
+              "tavrel: write error: "))
+    for what, arguments, stdin, lang, message in cases:
+        with open("/dev/full", "wb") as full:
+            done = subprocess.run([TAVREL] + arguments, env=clean_env(LANG=lang), input=stdin,
+                                  stdout=full, stderr=subprocess.PIPE, timeout=30)
+        stderr = done.stderr.decode()
+        results.append(verdict(done.returncode == 1 and stderr.startswith(message)
+                               and stderr.count("\n") == 1,
+                               f"{what}: status {done.returncode}, {stderr!r}"))
+    for arguments in (["read", "BN", "BK", "RD", "GD"], ["--help"]):
+        done = subprocess.run([TAVREL] + arguments, env=clean_env(LANG="en_US.UTF-8"),
+                              stdout=None, stderr=subprocess.PIPE, timeout=30,
+                              preexec_fn=lambda: os.close(1))
+        stderr = done.stderr.decode()
+        results.append(verdict(done.returncode == 1 and stderr.startswith("tavrel: write error: "),
+                               f"closed standard output, {arguments[0]}: status "
+                               f"{done.returncode}, {stderr!r}"))
+    return all(results)
+
+
+def reader_gone_with_sigpipe_ignored():
+    """yes 'BN BK RD GD' | tavrel read - | head -1, with SIGPIPE ignored as services and some
+    runtimes start programs: the first write after the reader left ends the batch."""
+    signal.signal(signal.SIGPIPE, signal.SIG_IGN)
+    yes = subprocess.Popen(["yes", "BN BK RD GD"], stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL, restore_signals=False)
+    tavrel = subprocess.Popen([TAVREL, "read", "-"], stdin=yes.stdout, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, env=clean_env(LANG="en_US.UTF-8"),
+                              restore_signals=False)
+    yes.stdout.close()
+    first = tavrel.stdout.readline()
+    tavrel.stdout.close()
+    try:
+        status = tavrel.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        tavrel.kill()
+        status = "still running after 20 s"
+    yes.kill()
+    yes.wait()
+    stderr = tavrel.stderr.read().decode()
+    tavrel.stderr.close()
+    signal.signal(signal.SIGPIPE, signal.SIG_DFL)
+    return verdict(first.startswith(b"colours: brown black red gold\t") and status == 1
+                   and stderr.startswith("tavrel: write error: "),
+                   f"reader gone, SIGPIPE ignored: status {status}, {stderr!r}")
+
+
+def no_display():
+    """Started without a command where no window can open: one line in the user's language and
+    status 1, neither Qt's abort nor a core; for no display named and for one that cannot be
+    reached (the window module, beside the command in the build tree, says so itself)."""
+    results = []
+    cases = (("no display named", {}, "en_US.UTF-8",
+              "tavrel: no display to open the window on; “tavrel --help” for the terminal\n"),
+             ("no display named, German", {}, "de_DE.UTF-8",
+              "tavrel: kein Display, um das Fenster zu öffnen; „tavrel --help“ für das "
+              "Terminal\n"),
+             ("X display not reached", {"DISPLAY": ":97"}, "en_US.UTF-8",
+              "tavrel: no display to open the window on; “tavrel --help” for the terminal\n"),
+             ("Wayland display not reached",
+              {"WAYLAND_DISPLAY": "tavrel-none", "QT_QPA_PLATFORM": "wayland",
+               "XDG_RUNTIME_DIR": tempfile.gettempdir()}, "C",
+              "tavrel: no display to open the window on; \"tavrel --help\" for the terminal\n"))
+    for what, display, lang, message in cases:
+        done = subprocess.run([TAVREL], env=clean_env(LANG=lang, **display),
+                              capture_output=True, timeout=60)
+        stderr = done.stderr.decode()
+        results.append(verdict(done.returncode == 1 and stderr == message,
+                               f"{what}: status {done.returncode}, {stderr!r}"))
+    return all(results)
+
+
+def help_fits_80_columns():
+    results = []
+    for lang in ("en_US.UTF-8", "de_DE.UTF-8"):
+        done = subprocess.run([TAVREL, "--help"], env=clean_env(LANG=lang), capture_output=True,
+                              timeout=30)
+        widest = max(len(line) for line in done.stdout.decode().splitlines())
+        results.append(verdict(done.returncode == 0 and widest <= 80,
+                               f"--help in {lang}: widest line {widest} columns"))
+    return all(results)
+
+
 def main():
     results = [check(name, case) for name, case in CASES.items()]
     results.append(links_no_window_system())
     results.append(hands_over_without_arguments())
+    results.append(write_errors())
+    results.append(reader_gone_with_sigpipe_ignored())
+    results.append(no_display())
+    results.append(help_fits_80_columns())
     failed = results.count(False)
     print(f"{len(results) - failed} of {len(results)} passed")
     return 1 if failed else 0

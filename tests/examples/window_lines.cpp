@@ -12,10 +12,9 @@
 #include "model/measurement.h"
 #include "model/meter_reading.h"
 #include "model/reading.h"
-#include "model/user_language.h"
+#include "model/user_locale.h"
 #include "model/value_entry.h"
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -46,12 +45,11 @@ int main(int argc, char **argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty())
         return usage();
-    const Language language = languageOf(
-        langCodeOf(userLangId([](const char *name) -> const char * { return std::getenv(name); })));
-    std::setlocale(LC_NUMERIC, "");
-    const std::lconv *numeric = std::localeconv();
-    const std::string decimal = *numeric->decimal_point ? numeric->decimal_point : ".";
-    const std::string thousands = numeric->thousands_sep;
+    const UserLocale locale =
+        userLocale([](const char *name) -> const char * { return std::getenv(name); });
+    const Language language = locale.language;
+    const std::string &decimal = locale.decimalMark;
+    const std::string &thousands = locale.thousandsMark;
 
     const std::string_view command = args.front();
     const bool measuring = command == "measure";
@@ -62,7 +60,7 @@ int main(int argc, char **argv)
     if (!colours.empty() || !measuring) {
         const cli::ColourReading r = cli::readColours(colours, language);
         if (r.refusal) {
-            std::fprintf(stderr, "window_lines: %s\n", r.refusal->c_str());
+            std::fprintf(stderr, "window_lines: %s\n", r.refusal->message.c_str());
             return 1;
         }
         reading = r.reading;

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal answers as the window does: for the same bands, "tavrel read" prints exactly
-// the lines the window copies to the clipboard, in the user's language and separators. Run
-// once per locale, as a user's session would start both.
+// the lines the window copies to the clipboard, in the user's language and separators, but
+// for the window's words on which end is up. Run once per locale, as a user's session would
+// start both.
 
+#include "locale_case.h"
 #include "model/band_count.h"
+#include "model/texts.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
@@ -52,8 +55,17 @@ void CommandLineTest::readAnswersAsTheClipboard()
     }
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(w.form, Qt::Key_C, Qt::ControlModifier);
-    const QString clipboard = QGuiApplication::clipboard()->text();
+    QString clipboard = QGuiApplication::clipboard()->text();
     QVERIFY(!clipboard.isEmpty());
+    // The terminal takes colours in reading order: no band is at the top.
+    const LocaleCase *locale = runningLocale();
+    QVERIFY(locale);
+    const Texts &t = texts(locale->language);
+    const auto text = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    };
+    clipboard.replace(text(t.reading.likelyAsEntered), text(t.commandLine.likelyAsGiven));
+    clipboard.replace(text(t.reading.likelyOtherEnd), text(t.commandLine.likelyFromOtherEnd));
 
     QProcess command;
     command.start(QStringLiteral(TAVREL_COMMAND), arguments);
