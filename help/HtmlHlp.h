@@ -6,7 +6,7 @@
 // windows before help was ever used loads nothing. The module is freed at the end
 // of the run.
 
-#include "helpapi/html_help_api.h"
+#include "help/api/html_help_api.h"
 #include "platform/dynamic_library.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // Every word the program shows a user, one catalogue per language (texts_en.cpp,
 // texts_de.cpp). Each text is a field of Texts with no default, so a catalogue that leaves
 // one out does not compile. A further language is one more catalogue, its value in Language
-// and Languages, and its help folder (helpfiles/).
+// and Languages, and its help folder (help/pages/).
 
 #include "model/colour_table.h"
 

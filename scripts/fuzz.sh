@@ -64,8 +64,8 @@ fuzz() {
         "(corpus $(find "$dir" -type f | wc -l) inputs)"
 }
 
-fuzz chm_fuzzer "$seconds" helpviewer/fuzz/chm.dict "$corpus/chm"
-fuzz sitemap_fuzzer "$(( (seconds + 1) / 2 ))" helpviewer/fuzz/sitemap.dict "$corpus/sitemap"
+fuzz chm_fuzzer "$seconds" help/viewer/fuzz/chm.dict "$corpus/chm"
+fuzz sitemap_fuzzer "$(( (seconds + 1) / 2 ))" help/viewer/fuzz/sitemap.dict "$corpus/sitemap"
 value_seconds=$(( seconds / 6 > 5 ? seconds / 6 : 5 ))
 fuzz value_entry_fuzzer "$value_seconds" model/fuzz/value_entry.dict "$corpus/value"
 fuzz command_line_fuzzer "$value_seconds" cli/fuzz/command_line.dict "$corpus/command"

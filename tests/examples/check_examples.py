@@ -15,7 +15,7 @@ as a terminal shows them). A command is `tavrel ...`, optionally fed by `echo ..
   - README.md: a ```console fenced block.
   - packaging/tavrel.1, packaging/tavrel.de.1: under EXAMPLES (BEISPIELE), between .nf and .fi;
     roff escapes (\\-, \\(dq, \\e, \\&) are undone and requests such as .sp are left out.
-  - help pages (helpfiles/en, helpfiles/de): <pre class="example">...</pre>.
+  - help pages (help/pages/en, help/pages/de): <pre class="example">...</pre>.
 
 Window examples, in help pages only: a comment saying what the user did, right before
 <pre class="window">...</pre> holding the lines the window shows for it:
@@ -259,9 +259,9 @@ def collect(source):
         relative = os.path.join("packaging", name)
         examples += man_examples(os.path.join(source, relative), relative, language)
     for language in LOCALES:
-        pages = sorted(glob.glob(os.path.join(source, "helpfiles", language, "*.htm")))
+        pages = sorted(glob.glob(os.path.join(source, "help", "pages", language, "*.htm")))
         if not pages:
-            raise ValueError(f"no help pages in helpfiles/{language}")
+            raise ValueError(f"no help pages in help/pages/{language}")
         for page in pages:
             examples += help_examples(page, os.path.relpath(page, source), language)
     return examples

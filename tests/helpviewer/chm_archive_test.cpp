@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "helpviewer/chm_archive.h"
+#include "help/viewer/chm_archive.h"
 
 #include <gtest/gtest.h>
 

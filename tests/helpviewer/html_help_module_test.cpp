@@ -2,7 +2,7 @@
 // The help viewer module as the program uses it: loaded with dlopen by absolute path,
 // driven only through HtmlHelpA, then unloaded while the application still runs.
 
-#include "helpapi/html_help_api.h"
+#include "help/api/html_help_api.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

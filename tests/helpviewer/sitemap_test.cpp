@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "helpviewer/sitemap.h"
-#include "helpviewer/text_decode.h"
+#include "help/viewer/sitemap.h"
+#include "help/viewer/text_decode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "helpviewer/text_decode.h"
+#include "help/viewer/text_decode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "helpviewer/chm_archive.h"
+#include "help/viewer/chm_archive.h"
 
 #include <QTextBrowser>
 #include <QUrl>

@@ -6,7 +6,7 @@
 // the next request for the same file brings it back. closeAll() deletes them all at once,
 // and whatever is left is deleted when the module is unloaded.
 
-#include "helpviewer/sitemap.h"
+#include "help/viewer/sitemap.h"
 
 #include <QString>
 #include <QUrl>

@@ -9,7 +9,7 @@
 // are extracted one at a time into memory, each with a size cap, and only when nothing in
 // the file can send libmspack's decoder round in circles (see read()).
 
-#include "helpviewer/sitemap.h"
+#include "help/viewer/sitemap.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The module's one export, standing in for the HTML Help control's HtmlHelpA.
 
-#include "helpapi/html_help_api.h"
-#include "helpviewer/viewer_window.h"
+#include "help/api/html_help_api.h"
+#include "help/viewer/viewer_window.h"
 
 #include <QApplication>
 #include <QFile>

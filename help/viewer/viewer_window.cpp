@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "helpviewer/viewer_window.h"
+#include "help/viewer/viewer_window.h"
 
-#include "helpviewer/chm_archive.h"
-#include "helpviewer/help_browser.h"
+#include "help/viewer/chm_archive.h"
+#include "help/viewer/help_browser.h"
 #include "platform/placement.h"
 
 #include <QApplication>

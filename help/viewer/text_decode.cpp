@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "helpviewer/text_decode.h"
+#include "help/viewer/text_decode.h"
 
-#include "helpviewer/ascii_case.h"
+#include "help/viewer/ascii_case.h"
 
 #include <algorithm>
 #include <array>

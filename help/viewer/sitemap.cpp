@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "helpviewer/sitemap.h"
+#include "help/viewer/sitemap.h"
 
-#include "helpviewer/ascii_case.h"
-#include "helpviewer/text_decode.h"
+#include "help/viewer/ascii_case.h"
+#include "help/viewer/text_decode.h"
 
 #include <array>
 #include <cstdint>

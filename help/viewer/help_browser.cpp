@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "helpviewer/help_browser.h"
+#include "help/viewer/help_browser.h"
 
-#include "helpviewer/text_decode.h"
+#include "help/viewer/text_decode.h"
 
 #include <QDesktopServices>
 #include <QImage>

@@ -2,8 +2,8 @@
 // Opens the input as a help file and does everything the viewer does with one: list it,
 // read its title and contents, extract every entry and decode it.
 
-#include "helpviewer/chm_archive.h"
-#include "helpviewer/text_decode.h"
+#include "help/viewer/chm_archive.h"
+#include "help/viewer/text_decode.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "helpviewer/chm_archive.h"
+#include "help/viewer/chm_archive.h"
 
-#include "helpviewer/ascii_case.h"
-#include "helpviewer/text_decode.h"
+#include "help/viewer/ascii_case.h"
+#include "help/viewer/text_decode.h"
 
 #include <mspack.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Parses the input as a contents file, the way the viewer reads one out of a help file.
 
-#include "helpviewer/sitemap.h"
-#include "helpviewer/text_decode.h"
+#include "help/viewer/sitemap.h"
+#include "help/viewer/text_decode.h"
 
 #include <cstddef>
 #include <cstdint>
