@@ -34,11 +34,12 @@ std::optional<int> bandCount(std::string_view text)
 // value of its own, but one for the value before it, as a technician types "10k 1%".
 bool qualifiesValue(std::string_view argument)
 {
-    if (!readEntry(argument, ThreeBands).error)
+    if (!parseValue(argument).error)
         return false;
-    const EntryResult qualified = readEntry("1 " + std::string(argument), ThreeBands);
+    // 20 % is a tolerance too, though three bands show it without a band of its own.
+    const ParsedValue qualified = parseValue("1 " + std::string(argument));
     if (!qualified.error)
-        return qualified.setting.tolerance || qualified.setting.tempCo;
+        return qualified.tolerance || qualified.tempCo || qualified.twentyPercent;
     return *qualified.error == EntryError::ToleranceNotShown ||
         *qualified.error == EntryError::TempCoNotShown ||
         *qualified.error == EntryError::TwentyPercentTwoDigits;

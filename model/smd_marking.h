@@ -38,7 +38,7 @@ enum class MarkingError : uint8_t {
     Eia96Index, // two digits and a multiplier letter, but outside 01-96: "97A"
     NotAMultiplier, // two digits and a letter no multiplier has: "01G"
     BarNotThreeDigit, // a bar ("_") under a code that is no three-digit one: "01C_"
-    TooLarge, // above 1 GΩ, more than chip resistors are made with
+    TooLarge, // above 1 GΩ, beyond the values chip resistors are made in
 };
 
 /** A stable word for a refusal, for scripts: "not_a_marking", "eia96_index", ... */

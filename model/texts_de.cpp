@@ -119,7 +119,7 @@ extern const Texts GermanTexts {
     .measuredValue = "Messwert",
     .measuredValueDescription = "Gemessener Widerstand: Die Eingabetaste vergleicht ihn mit den Ringen",
     .measurement = "Messung",
-    .applyReading = "Ein Klick, oder Pfeil runter und 1\u20139 bzw. Eingabetaste, stellt die Ringe ein",
+    .applyReading = "Ein Klick oder Pfeil nach unten und 1\u20139 bzw. die Eingabetaste stellt die Ringe ein",
     .zoomIn = "Ver&gr\u00F6\u00DFern",
     .zoomOut = "Verkl&einern",
     .actualSize = "&Originalgr\u00F6\u00DFe",

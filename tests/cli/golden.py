@@ -71,7 +71,7 @@ standard series: E3, E6, E12, E24, E192
 from the other end: not readable — gold cannot be a first digit
 """
 
-NOT_A_COLOUR_PINK = ("“pink” is no colour; one of: black, brown, red, orange, yellow, green, "
+NOT_A_COLOUR_PINK = ("“pink” is not a colour; one of: black, brown, red, orange, yellow, green, "
                      "blue, violet, grey, white, silver, gold, or the codes "
                      "BK BN RD OG YE GN BU VT GY WH SR GD")
 
@@ -184,7 +184,7 @@ CASES = {
     "read_too_few_colours": (["read", "red", "red"], EN, None, 1, None,
                              "3 to 6 colours are needed, not 2"),
     "read_not_a_colour": (["read", "red", "pink", "red"], EN, None, 1, None,
-                          "“pink” is no colour"),
+                          "“pink” is not a colour"),
     "read_colour_not_in_its_row_german": (["read", "rot", "rot", "rot", "gelb"], DE, None, 1,
                                           None, "Gelb kann nicht die Toleranz sein"),
     "bands_fewest": (["bands", "4k7"], EN, None, 0, BANDS_4K7_EN, ""),
@@ -283,7 +283,7 @@ CASES = {
                   if k != "alternatives"}]),
     ], ""),
     "smd_refusals_named": (["smd", "97A", "4R7R", "01G", "109"], EN, None, 1, None,
-                           "“01G”: G is no EIA-96 multiplier"),
+                           "“01G”: G is not an EIA-96 multiplier"),
     "smd_refusal_german": (["smd", "97A"], DE, None, 1, None,
                            "„97A“: EIA-96-Codes reichen von 01 bis 96"),
     "smd_escape_echoed": (["smd", "4\x1b[2J"], EN, None, 1, None, "“4\\e[2J”: not an SMD"),
@@ -292,10 +292,10 @@ CASES = {
                 ["yellow", "white", "white", "gold", "brown"]),
         smd_refusal("97a", "eia96_index", "“97a”: EIA-96 codes run from 01 to 96"),
         smd_refusal("4R7R", "decimal_marks", "“4R7R”: more than one R as decimal mark"),
-        smd_refusal("01g", "not_a_multiplier", "“01g”: G is no EIA-96 multiplier; those are Z, Y, "
+        smd_refusal("01g", "not_a_multiplier", "“01g”: G is not an EIA-96 multiplier; those are Z, Y, "
                     "R, X, S, A, B, H, C, D, E and F"),
-        smd_refusal("2229", "too_large", "“2229”: above 1 GΩ, more than chip resistors are made "
-                    "with"),
+        smd_refusal("2229", "too_large", "“2229”: above 1 GΩ, beyond the values chip resistors "
+                    "are made in"),
         smd_refusal("", "empty", "Type a marking, for example 472, 1002 or 01C"),
     ], ""),
     "smd_with_bands": (["smd", "--bands", "4", "472"], EN, None, 2, None,
@@ -353,7 +353,7 @@ CASES = {
         {"measured_ohms": 470000}]), ""),
     # Input echoed visibly: no escape sequence, no NUL reaches the terminal.
     "control_characters_quoted": (["read", "red", "\x1b]0;x\x07\x7f", "red"], EN, None, 1,
-                                  None, "“\\e]0;x\\x07\\x7f” is no colour"),
+                                  None, "“\\e]0;x\\x07\\x7f” is not a colour"),
     "nul_in_a_line_quoted": (["bands", "-"], EN, "4\x00k7\n", 1,
                              "error: “4\\0k7”: Not a value: try 470, 4.7k, 4k7 or R22\n", ""),
     "json_escapes_control_characters": (["--json", "bands", "-"], EN, "\x1b[2J\n", 1,
@@ -370,7 +370,7 @@ CASES = {
                                           "±0,5 %\n", ""),
     "ascii_terminal": (["read", "YE", "VT", "RD", "GD"], ASCII, None, 0, READ_47K_ASCII, ""),
     "ascii_terminal_messages": (["read", "red", "pink", "red"], ASCII, None, 1, None,
-                                "tavrel: \"pink\" is no colour; one of: black,"),
+                                "tavrel: \"pink\" is not a colour; one of: black,"),
     "ascii_terminal_german": (["read", "gruen", "blau", "rot", "gold"], DE_LATIN1, None, 0,
                               "CONTAINS:Farbringe: gruen blau rot gold\n5,6 kohm +/-5 %\n", ""),
     "json_stays_utf8_without_utf8": (["--json", "read", "red", "pink", "red"], ASCII, None, 1,

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "no reading fits; standard parts that do:",
                            "  E12: brown black yellow silver: 100 k\u03A9 \u00B110 %",
                            "  E24: brown black yellow gold: 100 k\u03A9 \u00B15 %",
-                           "else the part may be damaged, or was measured in circuit" } },
+                           "otherwise the part may be damaged, or was measured in circuit" } },
         MeterLinesCase {
             "FactorGroupedGerman",
             FourBands,

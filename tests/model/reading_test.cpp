@@ -525,7 +525,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "standard series: E3, E6, E12, E24, E48, E96, E192",
                           "from the other end: brown brown black black brown: 110 \u03A9 \u00B11 %",
                           "  standard series: E24, E48, E96, E192",
-                          "the colours cannot decide the end to read from; a measurement will" } },
+                          "the colours cannot tell which end to read from; a measurement can" } },
             LinesCase { "NoNeighbourBeyondWhatBandsMarkGerman",
                         FiveBands,
                         stateFromBands(FiveBands, { White, White, White, White, Brown }),

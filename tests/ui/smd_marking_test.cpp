@@ -166,9 +166,10 @@ void SmdMarkingTest::refusedCodeGetsThePopup_data()
                                      << "97A: EIA-96 codes run from 01 to 96";
     QTest::newRow("two decimal marks") << "4R7R"
                                        << "4R7R: more than one R as decimal mark";
-    QTest::newRow("no multiplier") << "01G"
-                                   << "01G: G is no EIA-96 multiplier; those are Z, Y, R, X, S, "
-                                      "A, B, H, C, D, E and F";
+    QTest::newRow("no multiplier")
+        << "01G"
+        << "01G: G is not an EIA-96 multiplier; those are Z, Y, R, X, S, "
+           "A, B, H, C, D, E and F";
     QTest::newRow("finer than the bands")
         << "02Z"
         << QString::fromUtf8("SMD 02Z (EIA-96): 0.102 \u03A9 \u00B11 %; leaded part: none; "
