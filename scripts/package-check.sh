@@ -183,7 +183,8 @@ run_command() {
     local version answer
     version=$($sudo "${terminal[@]}" tavrel --version) || fail "tavrel --version failed"
     echo "$version"
-    [[ $version == "tavrel $(dpkg-deb -f "$deb" Version | cut -d- -f1)" ]] \
+    # The first line names the version; the copyright and the licence follow.
+    [[ ${version%%$'\n'*} == "tavrel $(dpkg-deb -f "$deb" Version | cut -d- -f1)" ]] \
         || fail "tavrel --version says $version"
     answer=$($sudo "${terminal[@]}" tavrel read yellow violet red gold) || fail "tavrel read failed"
     echo "$answer"
