@@ -5,7 +5,7 @@
 // and a tolerance and a coefficient as typed. value_entry.cpp judges what the parts mean.
 
 #include "model/exact_ohms.h"
-#include "model/value_entry.h"
+#include "model/parsed_value.h"
 
 #include <array>
 #include <optional>

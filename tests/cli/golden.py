@@ -562,6 +562,11 @@ def no_display():
               {"WAYLAND_DISPLAY": "tavrel-none", "QT_QPA_PLATFORM": "wayland",
                "XDG_RUNTIME_DIR": tempfile.gettempdir()}, "C",
               "tavrel: no display to open the window on; \"tavrel --help\" for the terminal\n"))
+    # A display that is named is tried by the window module, which a build of the model alone
+    # (TAVREL_GUI=OFF) does not have.
+    module = os.path.join(os.path.dirname(TAVREL), "tavrel-window.so")
+    if not os.path.exists(module):
+        cases = tuple(c for c in cases if not c[1])
     for what, display, lang, message in cases:
         done = subprocess.run([TAVREL], env=clean_env(LANG=lang, **display),
                               capture_output=True, timeout=60)
