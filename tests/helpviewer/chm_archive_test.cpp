@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include <sys/stat.h>
 
@@ -199,9 +200,11 @@ TEST(ChmArchive, RealHelpFiles)
         const auto contents = archive->readContents();
         ASSERT_TRUE(contents);
         const auto topics = topicsOf(*contents);
+        const bool german = std::string_view(name) == "tavrel_g.chm";
         for (const char *topic :
              { "/intro.htm", "/farbtabelle.htm", "/farbbaender.htm", "/6bandCode.htm",
-               "/ablesen.htm", "/tastatur.htm", "/bauteil.htm" }) {
+               german ? "/ablesen.htm" : "/reading.htm", german ? "/tastatur.htm" : "/keyboard.htm",
+               german ? "/bauteil.htm" : "/which_part.htm", "/smd.htm" }) {
             EXPECT_NE(std::find(topics.begin(), topics.end(), topic), topics.end()) << topic;
             const auto page = archive->read(topic);
             ASSERT_TRUE(page) << topic;

@@ -437,13 +437,20 @@ void HtmlHelpModuleTest::strayOwnerHandle()
 void HtmlHelpModuleTest::realHelpFiles_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("English") << QStringLiteral("tavrel_e.chm");
-    QTest::newRow("German") << QStringLiteral("tavrel_g.chm");
+    // The topics reached only by browsing are named in their page's language.
+    QTest::addColumn<QStringList>("browsed");
+    QTest::newRow("English") << QStringLiteral("tavrel_e.chm")
+                             << QStringList { "reading.htm", "keyboard.htm", "which_part.htm",
+                                              "smd.htm" };
+    QTest::newRow("German") << QStringLiteral("tavrel_g.chm")
+                            << QStringList { "ablesen.htm", "tastatur.htm", "bauteil.htm",
+                                             "smd.htm" };
 }
 
 void HtmlHelpModuleTest::realHelpFiles()
 {
     QFETCH(QString, file);
+    QFETCH(QStringList, browsed);
     const QString path = QDir(QStringLiteral(TAVREL_RUNTIME_DIR)).filePath(file);
     QVERIFY2(QFile::exists(path), qPrintable(path + QStringLiteral(" was not built")));
     const QByteArray address = QFile::encodeName(path);
@@ -456,18 +463,19 @@ void HtmlHelpModuleTest::realHelpFiles()
             topics << local.section(QLatin1Char('#'), 0, 0)
                           .remove(QRegularExpression(QStringLiteral("^/")));
     }
-    for (const char *topic : { "intro.htm", "farbtabelle.htm", "farbbaender.htm", "6bandCode.htm",
-                               "ablesen.htm", "tastatur.htm", "bauteil.htm" }) {
-        QVERIFY2(topics.contains(QLatin1String(topic)), topic);
-        QCOMPARE(call(address + "::/" + topic, HH_DISPLAY_TOPIC), handle);
-        QVERIFY2(shownText(handle).trimmed().size() > 100, topic);
+    const QStringList contextTopics { "intro.htm", "farbtabelle.htm", "farbbaender.htm",
+                                      "6bandCode.htm" };
+    for (const QString &topic : contextTopics + browsed) {
+        QVERIFY2(topics.contains(topic), qPrintable(topic));
+        QCOMPARE(call(address + "::/" + topic.toUtf8(), HH_DISPLAY_TOPIC), handle);
+        QVERIFY2(shownText(handle).trimmed().size() > 100, qPrintable(topic));
         // The topics' look is in a style sheet of their own inside the file: the heading's
         // colour shows it was found there and applied.
         const QTextDocument *document = browserOf(handle)->document();
         QTextBlock heading = document->begin();
         while (heading.isValid() && heading.blockFormat().headingLevel() != 1)
             heading = heading.next();
-        QVERIFY2(heading.isValid(), topic);
+        QVERIFY2(heading.isValid(), qPrintable(topic));
         QCOMPARE(heading.begin().fragment().charFormat().foreground().color(), QColor(0x80, 0, 0));
     }
 }
