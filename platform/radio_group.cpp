@@ -34,15 +34,22 @@ RadioGroup::RadioGroup(QWidget *parent, const QString &name, QRect geometry, con
     });
     // Focus that comes from elsewhere (a Tab, or a control handing it back) onto an item that
     // is no longer checked moves on to the checked one; the mouse and the arrows go their way.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        const int checked = itemIndex();
-        auto *landed = qobject_cast<QRadioButton *>(now);
-        if (checked < 0 || !landed || landed->parentWidget() != this || landed->isChecked() ||
-            (old && old->parentWidget() == this) || QGuiApplication::mouseButtons() != Qt::NoButton)
-            return;
-        button(checked)->setFocus(Qt::TabFocusReason);
-    });
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            const int checked = itemIndex();
+            auto *landed = qobject_cast<QRadioButton *>(now);
+            if (checked < 0 || !landed || landed->parentWidget() != this || landed->isChecked() ||
+                (old && old->parentWidget() == this) ||
+                QGuiApplication::mouseButtons() != Qt::NoButton)
+                return;
+            button(checked)->setFocus(Qt::TabFocusReason);
+        });
     arrangeButtons();
+}
+
+RadioGroup::~RadioGroup()
+{
+    disconnect(m_focusWatch);
 }
 
 // Qt leaves Tab on the item that had the focus last, and at start on the first item: Space

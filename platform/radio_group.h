@@ -23,6 +23,7 @@ class RadioGroup : public QWidget, public Zoomable
 public:
     RadioGroup(QWidget *parent, const QString &name, QRect geometry, const QString &caption,
                int columns, const QStringList &items);
+    ~RadioGroup() override;
 
     /** The checked item, or -1 when none is. */
     int itemIndex() const;
@@ -47,6 +48,9 @@ private:
     int m_columns;
     QButtonGroup *m_group;
     bool m_settingIndex = false;
+    // The application's focus signal, watched for the items: ended before the items go, since
+    // deleting a focused item reports its focus leaving while this group is half torn down.
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace tavrel::platform
