@@ -72,7 +72,7 @@ extern const Texts EnglishTexts {
         .measured = "measured ",
         .within = ": within ",
         .outside = ": outside ",
-        .deviationFrom = " from ",
+        .deviationFrom = " from the nominal ",
         .readingsThatFit = "readings that fit:",
         .asEntered = "as shown",
         .noReadingFits = "no reading fits; standard parts that do:",
