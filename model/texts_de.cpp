@@ -75,7 +75,7 @@ extern const Texts GermanTexts {
         .endUndecidable = "die Farben lassen die Leserichtung offen; eine Messung kl\u00E4rt sie",
         .misreadings = "bei einer verwechselten Farbe vielleicht:",
         .fromOtherEnd = "vom anderen Ende gelesen",
-        .mayBe = " ist vielleicht ",
+        .mayBe = " k\u00F6nnte ",
         .measured = "Messwert ",
         .within = ": im Toleranzbereich ",
         .outside = ": au\u00DFerhalb des Toleranzbereichs ",
@@ -86,6 +86,8 @@ extern const Texts GermanTexts {
         .standardPartsThatFit = "passende Normwerte:",
         .noStandardPart = "kein Normwert passt",
         .elseWrong = "sonst ist das Bauteil vielleicht besch\u00E4digt oder wurde in der Schaltung gemessen",
+
+        .mayBeEnd = " sein",
     },
     .entryErrors = {
         .empty = "Wert eingeben, z. B. 4k7 oder 4,7k",

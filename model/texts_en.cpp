@@ -79,6 +79,8 @@ extern const Texts EnglishTexts {
         .standardPartsThatFit = "standard parts that fit:",
         .noStandardPart = "no standard part fits",
         .elseWrong = "otherwise the part may be damaged, or was measured in circuit",
+
+        .mayBeEnd = "",
     },
     .entryErrors = {
         .empty = "Type a value, for example 4k7 or 4.7k",

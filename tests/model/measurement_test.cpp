@@ -306,8 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
                         { "Messwert 470 \u03A9: au\u00DFerhalb des Toleranzbereichs 4.465 k\u03A9 "
                           "\u2026 4.935 k\u03A9, \u221290 % vom Nennwert 4.7 k\u03A9",
                           "passende Lesarten:",
-                          "  gelb violett braun gold: 470 \u03A9 \u00B15 % (Rot ist vielleicht "
-                          "Braun)" } },
+                          "  gelb violett braun gold: 470 \u03A9 \u00B15 % (Rot k\u00F6nnte Braun "
+                          "sein)" } },
             LinesCase { "WithinEnglish",
                         FourBands,
                         { Yellow, Violet, Red, Gold },
