@@ -117,8 +117,10 @@ std::vector<std::string> terminalLines(const Reading &reading, const Settings &s
 Answer answerFor(const Reading &reading, const Settings &settings)
 {
     Answer a;
-    a.lines = terminalLines(reading, settings);
-    a.json = readingJson(reading, settings.locale.language);
+    if (wantsLines(settings))
+        a.lines = terminalLines(reading, settings);
+    if (wantsJson(settings))
+        a.json = readingJson(reading, settings.locale.language);
     return a;
 }
 
@@ -166,7 +168,7 @@ Answer answerBands(const Input &input, const Settings &settings)
         s.tempCo = colourReading(Row::TempCo, count.usualTempCo);
 
     Answer a = answerFor(readingOf(s), settings);
-    if (toleranceAssumed || tempCoAssumed) {
+    if (wantsLines(settings) && (toleranceAssumed || tempCoAssumed)) {
         const CommandLineTexts &t = texts(language).commandLine;
         std::string note(toleranceAssumed && tempCoAssumed ? t.bothAssumed
                              : toleranceAssumed            ? t.toleranceAssumed
@@ -174,10 +176,12 @@ Answer answerBands(const Input &input, const Settings &settings)
         note.append(std::to_string(count.bands)).append(t.assumedBands);
         a.lines.insert(a.lines.begin() + 2, std::move(note));
     }
-    a.json.pop_back();
-    a.json.append(",\"tolerance_assumed\":").append(toleranceAssumed ? "true" : "false");
-    a.json.append(",\"tempco_assumed\":").append(tempCoAssumed ? "true" : "false");
-    a.json.push_back('}');
+    if (wantsJson(settings)) {
+        a.json.pop_back();
+        a.json.append(",\"tolerance_assumed\":").append(toleranceAssumed ? "true" : "false");
+        a.json.append(",\"tempco_assumed\":").append(tempCoAssumed ? "true" : "false");
+        a.json.push_back('}');
+    }
     return a;
 }
 
@@ -222,10 +226,14 @@ void appendHundredths(std::string &out, int64_t hundredths)
     appendExactDecimal(out, magnitude, -2, ".");
 }
 
+// A reading's keys, without the braces, so that an object can add its own.
+void appendReadingFields(std::string &out, const Reading &reading, Language language,
+                         bool withOtherEnd);
+
 void appendPartJson(std::string &out, const PartReading &part, Language language)
 {
-    const std::string object = readingJson(readingOf(part.bands), language);
-    out.append(object, 0, object.size() - 1);
+    out.push_back('{');
+    appendReadingFields(out, readingOf(part.bands), language, true);
     out.append(",\"from_other_end\":").append(part.fromOtherEnd ? "true" : "false");
     out.append(",\"misread\":");
     if (part.swap) {
@@ -244,7 +252,9 @@ void appendPartJson(std::string &out, const PartReading &part, Language language
 std::string measurementJson(const MeasurementAnswer &m, const std::optional<Reading> &given,
                             Language language)
 {
-    std::string out("{\"measured_ohms\":");
+    std::string out;
+    out.reserve(2048); // room for a reading and a few parts
+    out.append("{\"measured_ohms\":");
     // An open circuit (OL) has no value.
     if (m.open)
         out.append("null");
@@ -252,7 +262,13 @@ std::string measurementJson(const MeasurementAnswer &m, const std::optional<Read
         appendExactDecimal(out, static_cast<uint64_t>(m.measured.significand), m.measured.exponent,
                            ".");
     out.append(",\"reading\":");
-    out.append(given ? readingJson(*given, language) : "null");
+    if (given) {
+        out.push_back('{');
+        appendReadingFields(out, *given, language, true);
+        out.push_back('}');
+    } else {
+        out.append("null");
+    }
     out.append(",\"in_range\":");
     out.append(!m.current || !m.current->range ? "null" : m.inRange ? "true" : "false");
     out.append(",\"deviation_percent\":");
@@ -270,9 +286,9 @@ std::string measurementJson(const MeasurementAnswer &m, const std::optional<Read
     for (size_t i = 0; i < m.standardParts.size(); ++i) {
         if (i > 0)
             out.push_back(',');
-        const std::string object =
-            readingJson(readingOf(m.standardParts[i].reading.bands), language);
-        out.append(object, 0, object.size() - 1).append(",\"series\":");
+        out.push_back('{');
+        appendReadingFields(out, readingOf(m.standardParts[i].reading.bands), language, true);
+        out.append(",\"series\":");
         appendJsonString(out, seriesName(m.standardParts[i].series));
         out.push_back('}');
     }
@@ -305,9 +321,11 @@ Answer answerCheck(const Input &input, const Settings &settings)
     }
     const MeasurementAnswer m = checkMeasurement(reading.state, reading.mode, measured.reading);
     Answer a;
-    a.lines =
-        measurementLines(m, language, settings.locale.decimalMark, settings.locale.thousandsMark);
-    a.json = measurementJson(m, given, language);
+    if (wantsLines(settings))
+        a.lines = measurementLines(m, language, settings.locale.decimalMark,
+                                   settings.locale.thousandsMark);
+    if (wantsJson(settings))
+        a.json = measurementJson(m, given, language);
     return a;
 }
 
@@ -475,7 +493,7 @@ Answer answer(Command command, const Input &input, const Settings &settings)
             refusal("empty", std::string(texts(settings.locale.language).commandLine.emptyLine)));
         break;
     }
-    if (a.refusal) {
+    if (a.refusal && wantsJson(settings)) {
         a.json = "{\"input\":";
         appendJsonString(a.json, inputText(input));
         a.json.append(",\"error\":{\"code\":");
@@ -500,6 +518,14 @@ void appendJsonString(std::string &out, std::string_view text)
     static constexpr char Hex[] = "0123456789abcdef";
     out.push_back('"');
     for (size_t i = 0; i < text.size();) {
+        // Most text is plain ASCII: copied a run at a time.
+        const size_t plain = i;
+        while (i < text.size() && static_cast<unsigned char>(text[i]) >= 0x20 &&
+               static_cast<unsigned char>(text[i]) < 0x7F && text[i] != '"' && text[i] != '\\')
+            ++i;
+        out.append(text.substr(plain, i - plain));
+        if (i == text.size())
+            break;
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte == '"' || byte == '\\') {
             out.push_back('\\');

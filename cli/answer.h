@@ -18,12 +18,26 @@
 
 namespace tavrel::cli {
 
-/** What the answers depend on besides the input: the user's locale and --bands. */
+/** Which forms of an answer are made: a batch writes one, so it need not pay for the other. */
+enum class Forms { Both, Lines, Json };
+
+/** What the answers depend on besides the input: the user's locale, --bands and --json. */
 struct Settings
 {
     UserLocale locale;
     std::optional<int> bands; // --bands N
+    Forms forms = Forms::Both;
 };
+
+inline bool wantsLines(const Settings &s)
+{
+    return s.forms != Forms::Json;
+}
+
+inline bool wantsJson(const Settings &s)
+{
+    return s.forms != Forms::Lines;
+}
 
 /** Why an input is refused: a stable English code (the manual lists them) and the message. */
 struct Refusal
@@ -37,6 +51,7 @@ struct Answer
 {
     std::vector<std::string> lines; // as on the clipboard, in the terminal's words
     std::string json; // one object on one line, for a refusal too
+    // Each is empty where the settings do not ask for it.
     std::optional<Refusal> refusal;
 };
 

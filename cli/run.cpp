@@ -101,6 +101,19 @@ std::string usageText(const UsageError &error, Language language)
     return {};
 }
 
+// Whether a whole line of input is read already: its answer follows without waiting, and one
+// write serves both. Where the stream cannot tell, every answer is written at once.
+bool lineBuffered(std::FILE *in)
+{
+#ifdef __GLIBC__
+    const char *next = in->_IO_read_ptr;
+    return next < in->_IO_read_end &&
+        std::memchr(next, '\n', size_t(in->_IO_read_end - next)) != nullptr;
+#else
+    return false;
+#endif
+}
+
 // One answer for a line of standard input: a JSON line, the clipboard lines joined by tabs,
 // or the refusal marked as an error.
 void writeLineAnswer(Output &out, const Answer &a, bool json, Language language)
@@ -138,12 +151,13 @@ ExitStatus answerStandardInput(const CommandLine &commandLine, const Settings &s
         if (a.refusal)
             status = SomeRefused;
         writeLineAnswer(out, a, commandLine.json, language);
-        // A line in, its answer out: whoever feeds the lines may wait for each answer. A
-        // reader that is gone ends the batch.
-        if (!out.flush())
+        // A line in, its answer out: whoever feeds the lines may wait for each answer, so it
+        // goes out unless the next line is already read. A reader that is gone ends the batch.
+        if (out.error() != 0 || (!lineBuffered(streams.in) && !out.flush()))
             break;
     }
     std::free(buffer);
+    out.flush();
     if (out.error() != 0)
         return writeFailed(err, out.error(), language);
     if (std::ferror(streams.in)) {
@@ -198,6 +212,7 @@ ExitStatus run(std::span<const std::string_view> arguments, const Settings &sett
     const CommandLine &commandLine = std::get<CommandLine>(parsed);
     Settings answerSettings = settings;
     answerSettings.bands = commandLine.bands;
+    answerSettings.forms = commandLine.json ? Forms::Json : Forms::Lines;
     ExitStatus status = AllRead;
     switch (commandLine.command) {
     case Command::Help:

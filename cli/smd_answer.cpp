@@ -87,8 +87,10 @@ Answer answerSmd(const Input &input, const Settings &settings)
         a.refusal = Refusal { markingErrorCode(*marking.error), std::move(message) };
         return a;
     }
-    a.lines = markingLines(marking, settings.locale.language, settings.locale.decimalMark);
-    a.json = markingJson(marking);
+    if (wantsLines(settings))
+        a.lines = markingLines(marking, settings.locale.language, settings.locale.decimalMark);
+    if (wantsJson(settings))
+        a.json = markingJson(marking);
     return a;
 }
 

@@ -127,11 +127,25 @@ std::span<const uint16_t> seriesValues(ESeries series)
 
 bool holds(ESeries series, ExactOhms value)
 {
-    const std::optional<Normal> n = positive(value);
-    if (!n || n->length > 3)
+    // Reading a colour reads this for every band and every look-alike: a lookup, not a search.
+    static constexpr auto Members = [] {
+        std::array<std::array<bool, 900>, ESeriesCount> members {};
+        for (size_t s = 0; s < ESeriesCount; ++s) {
+            for (const uint16_t v : Series[s])
+                members[s][v - 100] = true;
+        }
+        return members;
+    }();
+    if (value.significand <= 0)
         return false;
-    const std::span<const uint16_t> values = seriesValues(series);
-    return std::binary_search(values.begin(), values.end(), inDecade(*n).whole);
+    auto digits = static_cast<uint32_t>(value.significand);
+    while (digits % 10 == 0)
+        digits /= 10;
+    if (digits > 999)
+        return false;
+    while (digits < 100)
+        digits *= 10;
+    return Members[static_cast<size_t>(series)][digits - 100];
 }
 
 std::optional<ESeries> seriesForTolerance(std::string_view toleranceText)

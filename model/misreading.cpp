@@ -3,10 +3,12 @@
 
 #include "model/band_names.h"
 #include "model/bands.h"
+#include "model/colour_table.h"
 #include "model/decimal_text.h"
 #include "model/e_series.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 namespace tavrel {
@@ -29,33 +31,57 @@ struct Value
     bool inSeries = false;
 };
 
+// What a colour means to valueOf, worked out once instead of for every band of every look-alike.
+struct ColourFacts
+{
+    int32_t exponent; // as a multiplier
+    std::optional<ESeries> series; // as a tolerance
+};
+
+const std::array<ColourFacts, ColourCount> &colourFacts()
+{
+    static const std::array<ColourFacts, ColourCount> facts = [] {
+        std::array<ColourFacts, ColourCount> f {};
+        for (const ColourInfo &c : Palette)
+            f[static_cast<size_t>(c.colour)] = { exactMultiplierExponent(c.multiplier).value_or(0),
+                                                 seriesForTolerance(c.toleranceText) };
+        return f;
+    }();
+    return facts;
+}
+
 Value valueOf(const Bands &b)
 {
+    const std::array<ColourFacts, ColourCount> &facts = colourFacts();
     Value v;
     int32_t n = 0;
     // The tolerance a band count implies; a tolerance band below replaces it.
     v.tolerance = info(b.mode).impliedTolerance;
+    std::optional<Colour> toleranceBand;
     const std::span<const Row> rows = b.rows();
     for (size_t i = 0; i < rows.size(); ++i) {
-        const ColourInfo &colour = info(*b.colours[i]);
+        const Colour colour = *b.colours[i];
         switch (rows[i]) {
         case Row::Digit1:
         case Row::Digit2:
         case Row::Digit3:
-            n = 10 * n + colour.digit;
+            n = 10 * n + info(colour).digit;
             break;
         case Row::Multiplier:
-            v.ohms.exponent = exactMultiplierExponent(colour.multiplier).value_or(0);
+            v.ohms.exponent = facts[static_cast<size_t>(colour)].exponent;
             break;
         case Row::Tolerance:
-            v.tolerance = colour.toleranceText;
+            v.tolerance = info(colour).toleranceText;
+            toleranceBand = colour;
             break;
         case Row::TempCo:
             break;
         }
     }
     v.ohms.significand = n;
-    const std::optional<ESeries> series = seriesForTolerance(v.tolerance);
+    const std::optional<ESeries> series = toleranceBand
+        ? facts[static_cast<size_t>(*toleranceBand)].series
+        : seriesForTolerance(v.tolerance);
     v.inSeries = series && holds(*series, v.ohms);
     return v;
 }

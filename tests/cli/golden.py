@@ -13,6 +13,7 @@ that cannot be reached, a locale that is not installed, a terminal without UTF-8
 import json
 import os
 import shutil
+import select
 import signal
 import subprocess
 import sys
@@ -546,6 +547,31 @@ def reader_gone_with_sigpipe_ignored():
                    f"reader gone, SIGPIPE ignored: status {status}, {stderr!r}")
 
 
+def answers_each_line_at_once():
+    """A program that feeds a batch one line at a time waits for each answer before the next
+    line: every answer comes out while its reader waits, also when lines arrive two at once."""
+    # Unbuffered, so that select sees what readline has not taken yet.
+    tavrel = subprocess.Popen([TAVREL, "read", "-"], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, bufsize=0,
+                              env=clean_env(LANG="en_US.UTF-8"))
+    got = []
+    try:
+        for feed in (b"BN BK RD GD\n", b"YE VT RD GD\nRD RD RD\n", b"OG OG BN\n"):
+            tavrel.stdin.write(feed)
+            tavrel.stdin.flush()
+            for _ in range(feed.count(b"\n")):
+                ready, _, _ = select.select([tavrel.stdout], [], [], 20)
+                got.append(tavrel.stdout.readline().split(b"\t")[0] if ready else b"(none)")
+    finally:
+        tavrel.stdin.close()
+        status = tavrel.wait(timeout=20)
+        tavrel.stdout.close()
+        tavrel.stderr.close()
+    want = [b"colours: brown black red gold", b"colours: yellow violet red gold",
+            b"colours: red red red", b"colours: orange orange brown"]
+    return verdict(got == want and status == 0, f"one line at a time: {got}, status {status}")
+
+
 def no_display():
     """Started without a command where no window can open: one line in the user's language and
     status 1, neither Qt's abort nor a core; for no display named and for one that cannot be
@@ -593,6 +619,7 @@ def main():
     results.append(hands_over_without_arguments())
     results.append(write_errors())
     results.append(reader_gone_with_sigpipe_ignored())
+    results.append(answers_each_line_at_once())
     results.append(no_display())
     results.append(help_fits_80_columns())
     failed = results.count(False)
