@@ -355,17 +355,17 @@ void appendReadingFields(std::string &out, const Reading &reading, Language lang
                          bool withOtherEnd)
 {
     const BandState &state = reading.state;
-    const std::span<const Row> rows = info(reading.mode).rows;
+    const Bands bands = bandsOf(state, reading.mode);
     out.append("\"colours\":[");
-    for (size_t i = 0; i < rows.size(); ++i) {
+    for (size_t i = 0; i < bands.count(); ++i) {
         if (i > 0)
             out.push_back(',');
-        if (const std::optional<Colour> c = bandColour(state, rows[i]))
+        if (const std::optional<Colour> c = bands.colours[i])
             appendJsonString(out, info(*c).name);
         else
             out.append("null");
     }
-    out.append("],\"bands\":").append(std::to_string(rows.size()));
+    out.append("],\"bands\":").append(std::to_string(bands.count()));
 
     const std::optional<ExactOhms> ohms = exactResistance(state, reading.mode);
     out.append(",\"ohms\":");
