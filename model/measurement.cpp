@@ -290,7 +290,6 @@ std::vector<std::string> measurementLines(const MeasurementAnswer &answer, Langu
 {
     const WhichPartTexts &words = texts(language).whichPart;
     const MeterTexts &meter = texts(language).meter;
-    const ColourTexts &subject = texts(language).reading.colourSubject;
     std::vector<std::string> lines;
     if (answer.open) {
         lines.emplace_back(meter.openCircuit);
@@ -322,18 +321,8 @@ std::vector<std::string> measurementLines(const MeasurementAnswer &answer, Langu
     if (!answer.fits.empty()) {
         lines.emplace_back(words.readingsThatFit);
         for (const PartReading &r : answer.fits) {
-            std::string line = "  " + partReadingText(r, language, decimalSeparator, true) + " (";
-            if (!r.fromOtherEnd && !r.swap)
-                line.append(words.asEntered);
-            if (r.fromOtherEnd)
-                line.append(words.fromOtherEnd);
-            if (r.fromOtherEnd && r.swap)
-                line.append("; ");
-            if (r.swap)
-                line.append(subject[r.swap->seen])
-                    .append(words.mayBe)
-                    .append(subject[r.swap->truly]);
-            lines.push_back(line.append(")"));
+            lines.push_back("  " + partReadingText(r, language, decimalSeparator, true) +
+                            readingNote(r, language));
         }
         return lines;
     }

@@ -153,6 +153,25 @@ std::string partReadingText(const PartReading &reading, Language language,
     return text;
 }
 
+std::string readingNote(const PartReading &reading, Language language)
+{
+    const WhichPartTexts &words = texts(language).whichPart;
+    const ColourTexts &subject = texts(language).reading.colourSubject;
+    std::string note = " (";
+    if (!reading.fromOtherEnd && !reading.swap)
+        note.append(words.asEntered);
+    if (reading.fromOtherEnd)
+        note.append(words.fromOtherEnd);
+    if (reading.fromOtherEnd && reading.swap)
+        note.append("; ");
+    if (reading.swap)
+        note.append(subject[reading.swap->seen])
+            .append(words.mayBe)
+            .append(subject[reading.swap->truly])
+            .append(words.mayBeEnd);
+    return note.append(")");
+}
+
 std::optional<PartReading> currentReading(const BandState &state, BandCountMode mode)
 {
     const std::optional<Bands> b = completeBands(state, mode);

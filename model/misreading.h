@@ -105,6 +105,13 @@ struct PartReading
 std::string partReadingText(const PartReading &reading, Language language,
                             std::string_view decimalSeparator, bool withTolerance);
 
+/**
+ * The note in brackets after a reading, with a blank before it: " (as shown)" for the reading
+ * as entered, else " (from the other end; red may be brown)" or either part alone; UTF-8, in
+ * the language given.
+ */
+std::string readingNote(const PartReading &reading, Language language);
+
 /** The reading as entered, when every band of the mode has a colour. */
 std::optional<PartReading> currentReading(const BandState &state, BandCountMode mode);
 

@@ -175,15 +175,8 @@ std::vector<std::string> readingLines(const BandState &state, BandCountMode mode
         if (!misread.empty())
             lines.emplace_back(which.misreadings);
         for (const PartReading &m : misread) {
-            std::string line = "  " + partReadingText(m, language, decimalSeparator, false);
-            line.append(" (");
-            if (m.fromOtherEnd)
-                line.append(which.fromOtherEnd).append("; ");
-            line.append(words.colourSubject[m.swap->seen])
-                .append(which.mayBe)
-                .append(words.colourSubject[m.swap->truly])
-                .append(")");
-            lines.push_back(std::move(line));
+            lines.push_back("  " + partReadingText(m, language, decimalSeparator, false) +
+                            readingNote(m, language));
         }
     }
 

@@ -37,6 +37,23 @@ private:
     std::string_view m_text;
 };
 
+/**
+ * A text that a language may leave empty (""), where only another language needs the words:
+ * still no default, so a catalogue cannot leave it out by mistake.
+ */
+class MaybeEmptyText
+{
+public:
+    template<std::size_t N>
+    consteval MaybeEmptyText(const char (&literal)[N]) : m_text(literal, N - 1)
+    { }
+
+    constexpr operator std::string_view() const { return m_text; }
+
+private:
+    std::string_view m_text;
+};
+
 /** A colour's name, for each colour of the palette. */
 struct ColourTexts
 {
@@ -92,6 +109,10 @@ struct WhichPartTexts
     Text standardPartsThatFit; // before them while no reading is complete
     Text noStandardPart;
     Text elseWrong; // what else may be wrong when no reading fits
+
+    // After the colour a band may truly be, where the language closes the phrase there:
+    // "Weiß könnte Grau sein".
+    MaybeEmptyText mayBeEnd;
 };
 
 /**

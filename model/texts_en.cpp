@@ -72,13 +72,15 @@ extern const Texts EnglishTexts {
         .measured = "measured ",
         .within = ": within ",
         .outside = ": outside ",
-        .deviationFrom = " from ",
+        .deviationFrom = " from the nominal ",
         .readingsThatFit = "readings that fit:",
         .asEntered = "as shown",
         .noReadingFits = "no reading fits; standard parts that do:",
         .standardPartsThatFit = "standard parts that fit:",
         .noStandardPart = "no standard part fits",
         .elseWrong = "otherwise the part may be damaged, or was measured in circuit",
+
+        .mayBeEnd = "",
     },
     .entryErrors = {
         .empty = "type a value, for example 4k7 or 4.7k",

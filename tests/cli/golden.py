@@ -76,24 +76,24 @@ NOT_A_COLOUR_PINK = ("“pink” is not a colour; one of: black, brown, red, ora
                      "blue, violet, grey, white, silver, gold, or the codes "
                      "BK BN RD OG YE GN BU VT GY WH SR GD")
 
-CHECK_470_EN = """measured 470 Ω: outside 4.465 kΩ … 4.935 kΩ, −90 % from 4.7 kΩ
+CHECK_470_EN = """measured 470 Ω: outside 4.465 kΩ … 4.935 kΩ, −90 % from the nominal 4.7 kΩ
 readings that fit:
   yellow violet brown gold: 470 Ω ±5 % (red may be brown)
 """
 
-CHECK_4K63_DE = """gemessen 4,63 kΩ
-passende Normteile:
+CHECK_4K63_DE = """Messwert 4,63 kΩ
+passende Normwerte:
   E12: gelb violett rot silber: 4,7 kΩ ±10 %
   E24: gelb violett rot gold: 4,7 kΩ ±5 %
 """
 
-CHECK_METER_6_DIGITS_EN = """measured 4.63215 kΩ: within 4.465 kΩ … 4.935 kΩ, −1.44 % from 4.7 kΩ
+CHECK_METER_6_DIGITS_EN = """measured 4.63215 kΩ: within 4.465 kΩ … 4.935 kΩ, −1.44 % from the nominal 4.7 kΩ
 readings that fit:
   yellow violet red gold: 4.7 kΩ ±5 % (as shown)
 """
 
-CHECK_FACTOR_DE = """gemessen 10 MΩ: außerhalb 4,465 kΩ … 4,935 kΩ, das 2.128-Fache des Nennwerts 4,7 kΩ
-keine Lesart passt; passende Normteile:
+CHECK_FACTOR_DE = """Messwert 10 MΩ: außerhalb des Toleranzbereichs 4,465 kΩ … 4,935 kΩ, das 2.128-Fache des Nennwerts 4,7 kΩ
+keine Lesart passt; passende Normwerte:
   E12: braun schwarz blau silber: 10 MΩ ±10 %
   E24: braun schwarz blau gold: 10 MΩ ±5 %
 sonst ist das Bauteil vielleicht beschädigt oder wurde in der Schaltung gemessen
@@ -245,17 +245,17 @@ CASES = {
                                None, 0, CHECK_METER_6_DIGITS_EN, ""),
     "check_meter_comma_prefix_unit_german": (
         ["check", "4,632 kΩ", "gelb", "violett", "rot", "gold"], DE, None, 0,
-        "gemessen 4,632 kΩ: innerhalb 4,465 kΩ … 4,935 kΩ, −1,45 % gegenüber 4,7 kΩ\n"
+        "Messwert 4,632 kΩ: im Toleranzbereich 4,465 kΩ … 4,935 kΩ, −1,45 % vom Nennwert 4,7 kΩ\n"
         "passende Lesarten:\n  gelb violett rot gold: 4,7 kΩ ±5 % (wie dargestellt)\n", ""),
     "check_factor_german": (["check", "10M", "gelb", "violett", "rot", "gold"], DE, None, 0,
                             CHECK_FACTOR_DE, ""),
     "check_no_standard_part": (["check", "500G", "yellow", "violet", "red", "gold"], EN, None, 0,
                                CHECK_NO_STANDARD_PART_EN, ""),
     "check_short": (["check", "0", "yellow", "violet", "red", "gold"], EN, None, 0,
-                    "measured 0 Ω: outside 4.465 kΩ … 4.935 kΩ, −100 % from 4.7 kΩ\n"
+                    "measured 0 Ω: outside 4.465 kΩ … 4.935 kΩ, −100 % from the nominal 4.7 kΩ\n"
                     "a short or a zero-ohm link\n", ""),
     "check_open_german": (["check", "O.L", "gelb", "violett", "rot", "gold"], DE, None, 0,
-                          "gemessen OL: Das Bauteil ist unterbrochen, oder der Messbereich ist "
+                          "Messwert OL: Das Bauteil ist unterbrochen, oder der Messbereich ist "
                           "zu klein\n", ""),
     "check_open_json": (["--json", "check", "OL"], EN, None, 0, [{
         "measured_ohms": None, "reading": None, "in_range": None, "deviation_percent": None,

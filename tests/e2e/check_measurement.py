@@ -32,8 +32,8 @@ EXPECTED = {
            "measured_470": "470", "measured_463": "4,63k",
            "start": "noch kein Ring gew\u00e4hlt: f\u00fcr jeden Ring eine Farbe anklicken",
            "meter_typed": "4,632 k",
-           "meter": "gemessen 4,632 k\u03a9: innerhalb 4,465 k\u03a9",
-           "open": "gemessen OL: Das Bauteil ist unterbrochen"},
+           "meter": "Messwert 4,632 k\u03a9: im Toleranzbereich 4,465 k\u03a9",
+           "open": "Messwert OL: Das Bauteil ist unterbrochen"},
 }[LANGUAGE]
 
 

@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                         { 470, 0 },
                         English,
                         { "measured 470 \u03A9: outside 4.465 k\u03A9 \u2026 4.935 k\u03A9, "
-                          "\u221290 % from 4.7 k\u03A9",
+                          "\u221290 % from the nominal 4.7 k\u03A9",
                           "readings that fit:",
                           "  yellow violet brown gold: 470 \u03A9 \u00B15 % (red may be brown)" } },
             LinesCase { "MisreadMultiplierGerman",
@@ -303,18 +303,18 @@ INSTANTIATE_TEST_SUITE_P(
                         { Yellow, Violet, Red, Gold },
                         { 470, 0 },
                         German,
-                        { "gemessen 470 \u03A9: au\u00DFerhalb 4.465 k\u03A9 \u2026 4.935 k\u03A9, "
-                          "\u221290 % gegen\u00FCber 4.7 k\u03A9",
+                        { "Messwert 470 \u03A9: au\u00DFerhalb des Toleranzbereichs 4.465 k\u03A9 "
+                          "\u2026 4.935 k\u03A9, \u221290 % vom Nennwert 4.7 k\u03A9",
                           "passende Lesarten:",
-                          "  gelb violett braun gold: 470 \u03A9 \u00B15 % (Rot ist vielleicht "
-                          "Braun)" } },
+                          "  gelb violett braun gold: 470 \u03A9 \u00B15 % (Rot k\u00F6nnte Braun "
+                          "sein)" } },
             LinesCase { "WithinEnglish",
                         FourBands,
                         { Yellow, Violet, Red, Gold },
                         { 463, 1 },
                         English,
                         { "measured 4.63 k\u03A9: within 4.465 k\u03A9 \u2026 4.935 k\u03A9, "
-                          "\u22121.49 % from 4.7 k\u03A9",
+                          "\u22121.49 % from the nominal 4.7 k\u03A9",
                           "readings that fit:",
                           "  yellow violet red gold: 4.7 k\u03A9 \u00B15 % (as shown)" } },
             LinesCase { "StartStateEnglish",
@@ -330,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {},
                         { 463, 1 },
                         German,
-                        { "gemessen 4.63 k\u03A9", "passende Normteile:",
+                        { "Messwert 4.63 k\u03A9", "passende Normwerte:",
                           "  E12: gelb violett rot silber: 4.7 k\u03A9 \u00B110 %",
                           "  E24: gelb violett rot gold: 4.7 k\u03A9 \u00B15 %" } },
             LinesCase {
@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                 { 1212, -1 },
                 English,
                 { "measured 121.2 \u03A9: outside 9.9 k\u03A9 \u2026 10.1 k\u03A9, "
-                  "\u221298.79 % from 10 k\u03A9",
+                  "\u221298.79 % from the nominal 10 k\u03A9",
                   "readings that fit:",
                   "  brown red black black brown: 120 \u03A9 \u00B11 % (from the other end)",
                   "  brown red black black gold: 120 \u03A9 \u00B15 % (from the other end; "
@@ -352,9 +352,9 @@ INSTANTIATE_TEST_SUITE_P(
                         { Brown, Black, Black, Red, Brown },
                         { 33, 2 },
                         German,
-                        { "gemessen 3.3 k\u03A9: au\u00DFerhalb 9.9 k\u03A9 \u2026 10.1 k\u03A9, "
-                          "\u221267 % gegen\u00FCber 10 k\u03A9",
-                          "keine Lesart passt; passende Normteile:",
+                        { "Messwert 3.3 k\u03A9: au\u00DFerhalb des Toleranzbereichs 9.9 k\u03A9 "
+                          "\u2026 10.1 k\u03A9, \u221267 % vom Nennwert 10 k\u03A9",
+                          "keine Lesart passt; passende Normwerte:",
                           "  E12: orange orange schwarz braun silber: 3.3 k\u03A9 \u00B110 %",
                           "  E24: orange orange schwarz braun gold: 3.3 k\u03A9 \u00B15 %",
                           "  E48: orange orange rot braun rot: 3.32 k\u03A9 \u00B12 %",

@@ -166,20 +166,20 @@ INSTANTIATE_TEST_SUITE_P(
                            "  E12: brown black yellow silver: 100 k\u03A9 \u00B110 %",
                            "  E24: brown black yellow gold: 100 k\u03A9 \u00B15 %",
                            "otherwise the part may be damaged, or was measured in circuit" } },
-        MeterLinesCase {
-            "FactorGroupedGerman",
-            FourBands,
-            { Yellow, Violet, Red, Gold },
-            "10M",
-            Language::German,
-            Comma,
-            { "gemessen 10 M\u03A9: au\u00DFerhalb 4,465 k\u03A9 \u2026 4,935 k\u03A9, "
-              "das 2.128-Fache des Nennwerts 4,7 k\u03A9",
-              "keine Lesart passt; passende Normteile:",
-              "  E12: braun schwarz blau silber: 10 M\u03A9 \u00B110 %",
-              "  E24: braun schwarz blau gold: 10 M\u03A9 \u00B15 %",
-              "sonst ist das Bauteil vielleicht besch\u00E4digt oder wurde in der "
-              "Schaltung gemessen" } },
+        MeterLinesCase { "FactorGroupedGerman",
+                         FourBands,
+                         { Yellow, Violet, Red, Gold },
+                         "10M",
+                         Language::German,
+                         Comma,
+                         { "Messwert 10 M\u03A9: au\u00DFerhalb des Toleranzbereichs 4,465 k\u03A9 "
+                           "\u2026 4,935 k\u03A9, "
+                           "das 2.128-Fache des Nennwerts 4,7 k\u03A9",
+                           "keine Lesart passt; passende Normwerte:",
+                           "  E12: braun schwarz blau silber: 10 M\u03A9 \u00B110 %",
+                           "  E24: braun schwarz blau gold: 10 M\u03A9 \u00B15 %",
+                           "sonst ist das Bauteil vielleicht besch\u00E4digt oder wurde in der "
+                           "Schaltung gemessen" } },
         MeterLinesCase { "NoStandardPartThenASentenceOfItsOwn",
                          FourBands,
                          { Yellow, Violet, Red, Gold },
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                          Language::English,
                          FullStop,
                          { "measured 0 \u03A9: outside 4.465 k\u03A9 \u2026 4.935 k\u03A9, "
-                           "\u2212100 % from 4.7 k\u03A9",
+                           "\u2212100 % from the nominal 4.7 k\u03A9",
                            "a short or a zero-ohm link" } },
         MeterLinesCase {
             "BelowOneTenthAtStartIsAShortGerman",
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
             "0,05",
             Language::German,
             Comma,
-            { "gemessen 0,05 \u03A9", "ein Kurzschluss oder eine Null-Ohm-Br\u00FCcke" } },
+            { "Messwert 0,05 \u03A9", "ein Kurzschluss oder eine Null-Ohm-Br\u00FCcke" } },
         MeterLinesCase { "ZeroOhmLinkFits",
                          FourBands,
                          { Black, Black, Black, Gold },
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                          Language::English,
                          FullStop,
                          { "measured 0.095 \u03A9: within 0.09 \u03A9 \u2026 0.11 \u03A9, "
-                           "\u22125 % from 0.1 \u03A9",
+                           "\u22125 % from the nominal 0.1 \u03A9",
                            "readings that fit:",
                            "  brown black silver silver: 0.1 \u03A9 \u00B110 % (as shown)" } },
         MeterLinesCase { "OpenEnglish",
@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "O.L",
                          Language::German,
                          Comma,
-                         { "gemessen OL: Das Bauteil ist unterbrochen, oder der Messbereich ist "
+                         { "Messwert OL: Das Bauteil ist unterbrochen, oder der Messbereich ist "
                            "zu klein" } }),
     [](const auto &row) { return row.param.name; });
 

@@ -413,12 +413,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "Normreihen: E12, E24, E192 \u2013 nicht in E96, der Reihe f\u00FCr \u00B11 %; "
                   "n\u00E4chstgelegene Normwerte 118 \u03A9 und 121 \u03A9",
                   "bei einer verwechselten Farbe vielleicht:",
-                  "  braun braun schwarz schwarz braun: 110 \u03A9 (Rot ist vielleicht Braun)",
-                  "  braun orange schwarz schwarz braun: 130 \u03A9 (Rot ist vielleicht Orange)",
+                  "  braun braun schwarz schwarz braun: 110 \u03A9 (Rot k\u00F6nnte Braun sein)",
+                  "  braun orange schwarz schwarz braun: 130 \u03A9 (Rot k\u00F6nnte Orange sein)",
                   "  braun schwarz schwarz rot rot: 10 k\u03A9 (vom anderen Ende gelesen; "
-                  "Braun ist vielleicht Rot)",
+                  "Braun k\u00F6nnte Rot sein)",
                   "  braun schwarz schwarz braun braun: 1 k\u03A9 (vom anderen Ende gelesen; "
-                  "Rot ist vielleicht Braun)",
+                  "Rot k\u00F6nnte Braun sein)",
                   "vom anderen Ende gelesen: braun schwarz schwarz rot braun: 10 k\u03A9 "
                   "\u00B11 %",
                   "  Normreihen: E3, E6, E12, E24, E48, E96, E192",
@@ -445,7 +445,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Normreihen: keine \u2013 nicht in E24, der Reihe f\u00FCr \u00B15 %; "
                   "n\u00E4chstgelegene Normwerte 4.3 k\u03A9 und 4.7 k\u03A9",
                   "bei einer verwechselten Farbe vielleicht:",
-                  "  gelb orange schwarz braun gold rot: 4.3 k\u03A9 (Gelb ist vielleicht Orange)",
+                  "  gelb orange schwarz braun gold rot: 4.3 k\u03A9 (Gelb k\u00F6nnte Orange "
+                  "sein)",
                   "vom anderen Ende gelesen: nicht lesbar \u2013 Gold kann nicht die zweite "
                   "Ziffer sein" } },
             LinesCase { "ThreeBandsEnglish",
@@ -501,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "Normreihen: E3, E6, E12, E24, E48, E96, E192",
                           "kein Hersteller druckt Schwarz als ersten Ring",
                           "bei einer verwechselten Farbe vielleicht:",
-                          "  braun braun rot gold: 1.1 k\u03A9 (Schwarz ist vielleicht Braun)",
+                          "  braun braun rot gold: 1.1 k\u03A9 (Schwarz k\u00F6nnte Braun sein)",
                           "vom anderen Ende gelesen: nicht lesbar \u2013 Gold kann nicht die "
                           "erste Ziffer sein" } },
             LinesCase {
