@@ -89,10 +89,18 @@ std::string_view misfitCode(Row role, std::optional<Colour> colour)
     return "band_not_chosen";
 }
 
-Refusal entryRefusal(EntryError error, std::string_view typed, Language language)
+// The window's message for a refused value, quoting as the terminal does: the part not
+// understood where the message names it, else the whole input before it.
+Refusal entryRefusal(EntryError error, const EntryQuote &quote, std::string_view typed,
+                     Language language)
 {
-    return refusal(entryErrorCode(error),
-                   quoted(typed, language) + ": " + std::string(entryErrorText(error, language)));
+    if (namesTypedPart(error, quote))
+        return refusal(entryErrorCode(error),
+                       entryMessage(error, quote, language, quoted(quote.typed, language)));
+    std::string message(entryErrorText(error, language));
+    if (typed.find_first_not_of(" \t") != std::string_view::npos)
+        message.insert(0, quoted(typed, language) + ": ");
+    return refusal(entryErrorCode(error), std::move(message));
 }
 
 // The lines of a reading as the terminal says them: the colours are given in reading order,
@@ -150,7 +158,7 @@ Answer answerBands(const Input &input, const Settings &settings)
         settings.bands ? bandCountFromIndex(*settings.bands - 3) : ThreeBands;
     EntryResult entry = readEntry(typed, mode);
     if (entry.error)
-        return refused(entryRefusal(*entry.error, typed, language));
+        return refused(entryRefusal(*entry.error, entry.quote, typed, language));
     // A count asked for stays that count: a value that calls for another is refused, not moved.
     if (settings.bands && entry.setting.bandCountMode != mode)
         return refused(refusal("other_band_count",
@@ -305,7 +313,7 @@ Answer answerCheck(const Input &input, const Settings &settings)
     // A measurement is written as a value is typed; a tolerance says nothing about it.
     const ParsedMeasurement measured = parseMeasurement(input.front());
     if (measured.error)
-        return refused(entryRefusal(*measured.error, input.front(), language));
+        return refused(entryRefusal(*measured.error, measured.quote, input.front(), language));
     std::optional<Reading> given;
     // Without colours, the start state: nothing chosen, 4 bands or those asked for.
     Reading reading;
@@ -347,17 +355,17 @@ void appendReadingFields(std::string &out, const Reading &reading, Language lang
                          bool withOtherEnd)
 {
     const BandState &state = reading.state;
-    const std::span<const Row> rows = info(reading.mode).rows;
+    const Bands bands = bandsOf(state, reading.mode);
     out.append("\"colours\":[");
-    for (size_t i = 0; i < rows.size(); ++i) {
+    for (size_t i = 0; i < bands.count(); ++i) {
         if (i > 0)
             out.push_back(',');
-        if (const std::optional<Colour> c = bandColour(state, rows[i]))
+        if (const std::optional<Colour> c = bands.colours[i])
             appendJsonString(out, info(*c).name);
         else
             out.append("null");
     }
-    out.append("],\"bands\":").append(std::to_string(rows.size()));
+    out.append("],\"bands\":").append(std::to_string(bands.count()));
 
     const std::optional<ExactOhms> ohms = exactResistance(state, reading.mode);
     out.append(",\"ohms\":");

@@ -91,49 +91,66 @@ std::string_view entryErrorText(EntryError error, Language language)
     return {};
 }
 
-std::string entryMessage(EntryError error, const EntryQuote &quote, Language language)
+bool namesTypedPart(EntryError error, const EntryQuote &quote)
 {
-    const EntryErrorTexts &t = texts(language).entryErrors;
-    std::string_view pattern;
-    std::string typed = quote.typed;
-    std::string second;
     switch (error) {
     case EntryError::TooManyDigits:
-        pattern = t.quotedTooManyDigits;
+    case EntryError::ToleranceNotShown:
+    case EntryError::TempCoNotShown:
+    case EntryError::NotAValue:
         break;
     case EntryError::AmbiguousMark:
-        pattern = t.quotedAmbiguousMark;
-        break;
     case EntryError::AmbiguousExponent:
-        pattern = t.quotedAmbiguousExponent;
+        if (quote.first.empty() || quote.second.empty())
+            return false;
         break;
+    default:
+        return false;
+    }
+    // A tolerance letter is named by what it stands for.
+    const bool named = !quote.typed.empty() ||
+        (error == EntryError::ToleranceNotShown && !quote.letterPercent.empty());
+    return named && quote.typed.size() <= MaxQuote;
+}
+
+std::string entryMessage(EntryError error, const EntryQuote &quote, Language language)
+{
+    return entryMessage(error, quote, language, quote.typed);
+}
+
+std::string entryMessage(EntryError error, const EntryQuote &quote, Language language,
+                         std::string_view shownTyped)
+{
+    if (!namesTypedPart(error, quote))
+        return std::string(entryErrorText(error, language));
+    const EntryErrorTexts &t = texts(language).entryErrors;
+    std::string typed(shownTyped);
+    switch (error) {
+    case EntryError::TooManyDigits:
+        return filled(t.quotedTooManyDigits, { typed, {}, {} });
+    case EntryError::AmbiguousMark:
+        return filled(t.quotedAmbiguousMark, { typed, quote.first, quote.second });
+    case EntryError::AmbiguousExponent:
+        return filled(t.quotedAmbiguousExponent, { typed, quote.first, quote.second });
     case EntryError::ToleranceNotShown:
-        pattern = t.quotedToleranceNotShown;
         if (!quote.letterPercent.empty()) {
             typed = "\u00B1";
             typed += localTolerance(quote.letterPercent, decimalMarkOf(language));
             typed += " %";
         }
-        second = offeredList(&ColourInfo::toleranceText, toleranceOf({}, ThreeBands), language);
-        break;
+        return filled(
+            t.quotedToleranceNotShown,
+            { typed,
+              offeredList(&ColourInfo::toleranceText, toleranceOf({}, ThreeBands), language),
+              {} });
     case EntryError::TempCoNotShown:
-        pattern = t.quotedTempCoNotShown;
-        second = offeredList(&ColourInfo::tempCoText, {}, language);
-        break;
+        return filled(t.quotedTempCoNotShown,
+                      { typed, offeredList(&ColourInfo::tempCoText, {}, language), {} });
     case EntryError::NotAValue:
-        pattern = texts(language).meter.quotedNotUnderstood;
-        break;
+        return filled(texts(language).meter.quotedNotUnderstood, { typed, {}, {} });
     default:
-        break;
-    }
-    const bool twoReadings =
-        error == EntryError::AmbiguousMark || error == EntryError::AmbiguousExponent;
-    if (pattern.empty() || typed.empty() || typed.size() > MaxQuote ||
-        (twoReadings && (quote.first.empty() || quote.second.empty())))
         return std::string(entryErrorText(error, language));
-    if (twoReadings)
-        return filled(pattern, { typed, quote.first, quote.second });
-    return filled(pattern, { typed, second, {} });
+    }
 }
 
 std::string powerNote(std::string_view power, Language language)

@@ -55,4 +55,18 @@ Language languageOf(std::string_view langCode)
     return Languages.front();
 }
 
+std::string capitalised(std::string_view clause)
+{
+    std::string line(clause);
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(line[i]); };
+    if (!line.empty() && byte(0) >= 'a' && byte(0) <= 'z') {
+        line[0] = static_cast<char>(byte(0) - 0x20);
+    } else if (line.size() > 1 && byte(0) == 0xC3 && byte(1) >= 0xA0 && byte(1) <= 0xBE &&
+               byte(1) != 0xB7) {
+        // The Latin-1 small letters (ä, ö, ü ...) lie 0x20 above their capitals; 0xF7 is ÷.
+        line[1] = static_cast<char>(byte(1) - 0x20);
+    }
+    return line;
+}
+
 } // namespace tavrel

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tavrel {
@@ -114,7 +115,11 @@ struct WhichPartTexts
     MaybeEmptyText mayBeEnd;
 };
 
-/** Why a typed value is refused, one short line for each EntryError (model/value_entry.h). */
+/**
+ * Why a typed value is refused, one short line for each EntryError (model/value_entry.h). Each
+ * is written as it follows "tavrel: " or a quote in the terminal; the window starts it with a
+ * capital (capitalised()).
+ */
 struct EntryErrorTexts
 {
     Text empty, notAValue, ambiguousMark, tooManyDigits, belowMinimum, tooFine, aboveMaximum;
@@ -242,5 +247,12 @@ const Texts &texts(Language language);
 
 /** The language of a user's LangCode: the one whose catalogue names it, else the first. */
 Language languageOf(std::string_view langCode);
+
+/**
+ * A clause of the catalogue as a line of its own: its first letter a capital ("not a value" ->
+ * "Not a value"; "für 3% ..." -> "Für 3% ..."). Text that starts with no lower-case letter is
+ * returned as it is.
+ */
+std::string capitalised(std::string_view clause);
 
 } // namespace tavrel

@@ -77,6 +77,13 @@ std::string_view entryErrorText(EntryError error, Language language);
  */
 std::string entryMessage(EntryError error, const EntryQuote &quote, Language language);
 
+/** Whether entryMessage names the part typed (quote.typed) for this refusal. */
+bool namesTypedPart(EntryError error, const EntryQuote &quote);
+
+/** entryMessage with the typed part written as shownTyped: quoted, as the terminal echoes it. */
+std::string entryMessage(EntryError error, const EntryQuote &quote, Language language,
+                         std::string_view shownTyped);
+
 /** The note on a power rating typed with a value: no band marks it, so it is left out. */
 std::string powerNote(std::string_view power, Language language);
 

@@ -120,9 +120,9 @@ void ValueEntryField::applyMarking(std::string_view text)
 {
     const Marking marking = readMarking(text);
     if (marking.error || !marking.found[0].bands) {
-        showMessage(fromUtf8(
-            marking.error ? markingMessage(marking, text, m_language)
-                          : markingWithoutBands(marking, m_language, m_form->decimalSeparator())));
+        showMessage(marking.error
+                        ? markingMessage(marking, text, m_language)
+                        : markingWithoutBands(marking, m_language, m_form->decimalSeparator()));
         return;
     }
     close();
@@ -140,7 +140,7 @@ void ValueEntryField::apply()
     if (m_measuring) {
         const ParsedMeasurement measured = parseMeasurement(text);
         if (measured.error) {
-            showMessage(fromUtf8(entryMessage(*measured.error, measured.quote, m_language)));
+            showMessage(entryMessage(*measured.error, measured.quote, m_language));
             return;
         }
         close();
@@ -149,14 +149,14 @@ void ValueEntryField::apply()
     }
     const EntryResult result = readEntry(text, m_form->bandCountMode());
     if (result.error) {
-        showMessage(fromUtf8(entryMessage(*result.error, result.quote, m_language)));
+        showMessage(entryMessage(*result.error, result.quote, m_language));
         return;
     }
     close();
     m_form->setBands(result.setting);
     // The bands are set; the note says why the power rating typed with them is not.
     if (!result.power.empty()) {
-        showMessage(fromUtf8(powerNote(result.power, m_language)));
+        showMessage(powerNote(result.power, m_language));
         QTimer::singleShot(NoteShown, m_message, &QLabel::hide);
     }
 }
@@ -197,8 +197,10 @@ void ValueEntryField::place()
         platform::zoomedFont(platform::designFont(platform::FontFace::Window, 13), zoom));
 }
 
-void ValueEntryField::showMessage(const QString &text)
+void ValueEntryField::showMessage(std::string_view clause)
 {
+    // The catalogue writes a refusal as the terminal says it, after a quote; here it stands alone.
+    const QString text = fromUtf8(capitalised(clause));
     m_edit->setAccessibleDescription(text);
     m_message->setText(text);
     m_message->adjustSize();

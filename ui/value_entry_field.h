@@ -53,7 +53,7 @@ protected:
 
 private:
     bool keyPressed(QWidget *target, const QKeyEvent *event);
-    void showMessage(const QString &text);
+    void showMessage(std::string_view clause);
     /** Places the field over the result value and gives it its face, at the window's zoom. */
     void place();
 

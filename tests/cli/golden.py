@@ -218,7 +218,7 @@ CASES = {
                      other_end=reading(["red", "violet", "yellow"], 270000, 20, 216000, 324000,
                                        ["E12", "E24"]))),
         refused("4,7 x", "not_a_value",
-                "„4,7 x“: Kein gültiger Wert – z. B. 470, 4,7k, 4k7 oder R22"),
+                "„x“ ist weder Wert noch Toleranz noch TK"),
         bands(**read(["red", "red", "green"], 2200000, 20, 1760000, 2640000, E24_UP,
                      other_end=reading(["green", "red", "red"], 5200, 20, 4160, 6240, []))),
     ], ""),
@@ -239,7 +239,7 @@ CASES = {
         "standard_parts": []}], ""),
     "check_stdin_refused_line": (["check", "-"], EN, "470 yellow violet red gold\nx\n", 1,
                                  "\t".join(CHECK_470_EN.splitlines()) + "\n"
-                                 + "error: “x”: Not a value: try 470, 4.7k, 4k7 or R22\n", ""),
+                                 + "error: “x”: not a value; try 470, 4.7k, 4k7 or R22\n", ""),
     # What a meter shows: any number of digits a meter has, prefix, blank and unit, OL.
     "check_meter_six_digits": (["check", "4.63215k", "yellow", "violet", "red", "gold"], EN,
                                None, 0, CHECK_METER_6_DIGITS_EN, ""),
@@ -261,7 +261,7 @@ CASES = {
         "measured_ohms": None, "reading": None, "in_range": None, "deviation_percent": None,
         "fits": [], "standard_parts": []}], ""),
     "check_meter_ten_digits": (["check", "1234567891"], EN, None, 1, None,
-                               "“1234567891”: More than a meter shows: at most nine digits"),
+                               "“1234567891”: more than a meter shows (at most nine digits"),
     "smd_two_readings": (["smd", "47r"], EN, None, 0, SMD_47R_EN, ""),
     "smd_german": (["smd", "4R70"], DE, None, 0, SMD_4R70_DE, ""),
     "smd_json_every_system": (["smd", "--json", "01C", "472", "1002", "0", "02Z", "_102"], EN,
@@ -297,7 +297,7 @@ CASES = {
                     "R, X, S, A, B, H, C, D, E and F"),
         smd_refusal("2229", "too_large", "“2229”: above 1 GΩ, beyond the values chip resistors "
                     "are made in"),
-        smd_refusal("", "empty", "Type a marking, for example 472, 1002 or 01C"),
+        smd_refusal("", "empty", "type a marking, for example 472, 1002 or 01C"),
     ], ""),
     "smd_with_bands": (["smd", "--bands", "4", "472"], EN, None, 2, None,
                        "--bands goes with bands and check"),
@@ -339,7 +339,7 @@ CASES = {
     "json_refusals_among_answers": (["--json", "bands", "4k7", "bogus", "999G", "1T"], EN, None,
                                     1, ("SUBSET", [
         {"ohms": 4700},
-        refused("bogus", "not_a_value", "“bogus”: Not a value: try 470, 4.7k, 4k7 or R22"),
+        refused("bogus", "not_a_value", "“bogus”: not a value; try 470, 4.7k, 4k7 or R22"),
         {"ohms": 999000000000},
         {"input": "1T", "error": {"code": "above_maximum"}}]), ""),
     "json_refusal_of_colours": (["--json", "read", "red", "pink", "red"], EN, None, 1,
@@ -356,7 +356,7 @@ CASES = {
     "control_characters_quoted": (["read", "red", "\x1b]0;x\x07\x7f", "red"], EN, None, 1,
                                   None, "“\\e]0;x\\x07\\x7f” is not a colour"),
     "nul_in_a_line_quoted": (["bands", "-"], EN, "4\x00k7\n", 1,
-                             "error: “4\\0k7”: Not a value: try 470, 4.7k, 4k7 or R22\n", ""),
+                             "error: “4\\0k7”: not a value; try 470, 4.7k, 4k7 or R22\n", ""),
     "json_escapes_control_characters": (["--json", "bands", "-"], EN, "\x1b[2J\n", 1,
                                         ("SUBSET", [{"input": "\x1b[2J"}]), ""),
     # One locale rule: German words with a decimal comma, whatever the C library has.
@@ -602,6 +602,27 @@ def no_display():
     return all(results)
 
 
+def messages_start_lower_case():
+    """After "tavrel: " a message goes on as a clause: a lower-case word, a number or the
+    quoted input, in both languages, for every kind of refusal."""
+    refusals = (["bands", "bogus"], ["bands", "4k7", "1/4V"], ["bands", "1T"],
+                ["bands", "1,000"], ["bands", "4E7"], ["bands", "4k7 3%"],
+                ["bands", "4k7 1% 30ppm"], ["bands", "0.001"], ["check", "1234567891"],
+                ["check", "x"], ["read", "red"], ["read", "rd", "xx", "rd"], ["smd", "97a"],
+                ["smd", "9999"], ["frob"], ["read"])
+    results = []
+    for lang in ("en_US.UTF-8", "de_DE.UTF-8"):
+        for arguments in refusals:
+            done = subprocess.run([TAVREL] + arguments, env=clean_env(LANG=lang),
+                                  capture_output=True, timeout=30)
+            first = done.stderr.decode().split("\n")[0]
+            rest = first.removeprefix("tavrel: ")
+            ok = first.startswith("tavrel: ") and (rest[:1].islower() or rest[:1].isdigit()
+                                                   or rest[:1] in "“„-")
+            results.append(verdict(ok, f"{lang} {' '.join(arguments)}: {first!r}"))
+    return all(results)
+
+
 def help_fits_80_columns():
     results = []
     for lang in ("en_US.UTF-8", "de_DE.UTF-8"):
@@ -622,6 +643,7 @@ def main():
     results.append(answers_each_line_at_once())
     results.append(no_display())
     results.append(help_fits_80_columns())
+    results.append(messages_start_lower_case())
     failed = results.count(False)
     print(f"{len(results) - failed} of {len(results)} passed")
     return 1 if failed else 0

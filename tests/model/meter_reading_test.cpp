@@ -99,7 +99,7 @@ TEST(MeterMessages, SuggestTheTwoReadingsOfAMark)
     const ParsedMeasurement tooLong = parseMeasurement("1234567891");
     ASSERT_TRUE(tooLong.error);
     EXPECT_EQ(entryMessage(*tooLong.error, tooLong.quote, Language::English),
-              "More than a meter shows: at most nine digits, 1 n\u03A9 to 999 T\u03A9");
+              "more than a meter shows (at most nine digits, 1 n\u03A9 to 999 T\u03A9)");
 }
 
 // A six-digit reading compares exactly with the bounds of the range.

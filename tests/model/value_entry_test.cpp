@@ -301,9 +301,9 @@ TEST(EntryMessages, OneDistinctLinePerReasonInEachLanguage)
         }
     }
     EXPECT_EQ(entryErrorText(BelowMinimum, Language::German),
-              "Kleiner als 0,01 \u03A9 \u2013 das k\u00F6nnen die Ringe nicht darstellen");
+              "kleiner als 0,01 \u03A9 \u2013 das k\u00F6nnen die Ringe nicht darstellen");
     EXPECT_EQ(entryErrorText(BelowMinimum, Language::English),
-              "Below 0.01 \u03A9, the least the bands can show");
+              "below 0.01 \u03A9, the least the bands can show");
 }
 
 struct MessageCase
@@ -335,24 +335,24 @@ const MessageCase MessageCases[] = {
     { "EBelowOne", "1e0", AmbiguousExponent, "1e0: E as decimal mark or exponent? Type 1R0 or 1R",
       "1e0: E als Komma oder Exponent? 1R0 oder 1R eingeben" },
     { "WrittenTolerance", "4k7 3%", ToleranceNotShown,
-      "No tolerance band for 3% (0.05/0.1/0.25/0.5/1/2/5/10/20 %)",
-      "F\u00FCr 3% gibt es keinen Toleranzring (0,05/0,1/0,25/0,5/1/2/5/10/20 %)" },
+      "no tolerance band for 3% (0.05/0.1/0.25/0.5/1/2/5/10/20 %)",
+      "f\u00FCr 3% gibt es keinen Toleranzring (0,05/0,1/0,25/0,5/1/2/5/10/20 %)" },
     { "ToleranceLetter", "4K7L", ToleranceNotShown,
-      "No tolerance band for \u00B10.01 % (0.05/0.1/0.25/0.5/1/2/5/10/20 %)",
-      "F\u00FCr \u00B10,01 % gibt es keinen Toleranzring (0,05/0,1/0,25/0,5/1/2/5/10/20 %)" },
+      "no tolerance band for \u00B10.01 % (0.05/0.1/0.25/0.5/1/2/5/10/20 %)",
+      "f\u00FCr \u00B10,01 % gibt es keinen Toleranzring (0,05/0,1/0,25/0,5/1/2/5/10/20 %)" },
     { "Coefficient", "4k7 1% 30 ppm/K", TempCoNotShown,
-      "No coefficient band for 30 ppm/K (1/5/10/15/20/25/50/100/250 ppm/K)",
-      "F\u00FCr 30 ppm/K gibt es keinen TK-Ring (1/5/10/15/20/25/50/100/250 ppm/K)" },
+      "no coefficient band for 30 ppm/K (1/5/10/15/20/25/50/100/250 ppm/K)",
+      "f\u00FCr 30 ppm/K gibt es keinen TK-Ring (1/5/10/15/20/25/50/100/250 ppm/K)" },
     { "TwentyPercent", "475R M", TwentyPercentTwoDigits,
       "\u00B120 % means 3 bands: two digits, no coefficient band",
       "\u00B120 % hei\u00DFt 3 Ringe: zwei Ziffern, kein TK-Ring" },
-    { "TooLarge", "1T", AboveMaximum, "Too large: the bands show at most 999 G\u03A9",
-      "Zu gro\u00DF: Die Ringe zeigen h\u00F6chstens 999 G\u03A9" },
+    { "TooLarge", "1T", AboveMaximum, "too large for the bands, which show at most 999 G\u03A9",
+      "zu gro\u00DF \u2013 die Ringe zeigen h\u00F6chstens 999 G\u03A9" },
     { "LongInputNotRepeated", "4.444444444444444444444k", TooManyDigits,
-      "More than three significant digits",
-      "Mehr als drei signifikante Ziffern \u2013 die Ringe zeigen h\u00F6chstens drei" },
-    { "NotAValue", "4k7k", NotAValue, "Not a value: try 470, 4.7k, 4k7 or R22",
-      "Kein g\u00FCltiger Wert \u2013 z. B. 470, 4,7k, 4k7 oder R22" },
+      "more than three significant digits",
+      "mehr als drei signifikante Ziffern \u2013 die Ringe zeigen h\u00F6chstens drei" },
+    { "NotAValue", "4k7k", NotAValue, "not a value; try 470, 4.7k, 4k7 or R22",
+      "kein g\u00FCltiger Wert \u2013 z. B. 470, 4,7k, 4k7 oder R22" },
 };
 
 void PrintTo(const MessageCase &c, std::ostream *os)

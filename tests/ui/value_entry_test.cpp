@@ -316,10 +316,10 @@ void ValueEntryTest::droppedOrRefusedChangesNothing_data()
         << "1,000" << int(Qt::Key_Return)
         << "1,000: decimal mark or thousands separator? Type 1R or 1k";
     QTest::newRow("two RKM letters")
-        << "4k7k" << int(Qt::Key_Enter) << "Not a value: try 470, 4.7k, 4k7 or R22";
+        << "4k7k" << int(Qt::Key_Enter) << "Not a value; try 470, 4.7k, 4k7 or R22";
     QTest::newRow("above the bands")
         << "1T" << int(Qt::Key_Return)
-        << QStringLiteral("Too large: the bands show at most 999 G\u03A9");
+        << QStringLiteral("Too large for the bands, which show at most 999 G\u03A9");
     QTest::newRow("four digits either way")
         << "4.752k" << int(Qt::Key_Return) << "4.752k: more than three significant digits";
     QTest::newRow("tolerance no band shows")
