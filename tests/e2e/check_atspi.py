@@ -139,7 +139,7 @@ def body(workdir, out):
     try:
         with xs.XServer(workdir) as x:
             with xs.Program(x, os.path.join(BIN, "tavrel"),
-                            env={"LANG": LOCALE, "LC_ALL": None, "LANGUAGE": None}) as app:
+                            env=xs.user_env(LOCALE)) as app:
                 win = app.wait_main_window()
                 labels = wait_for("the annotations", lambda: [
                     n.name for n in nodes("label")] if any(

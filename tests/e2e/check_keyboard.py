@@ -41,44 +41,39 @@ PICKS = {
 
 
 def body(workdir, out):
-    with xs.XServer(workdir) as x:
-        with xs.Program(x, os.path.join(BIN, "tavrel"),
-                        env={"LANG": LOCALE, "LC_ALL": None, "LANGUAGE": None}) as app:
-            win = app.wait_main_window()
-            x.focus(win)
+    with xs.started(workdir, BIN, LOCALE) as (x, app, win):
+        def keys(*names):
+            x.keys(*names, delay=20)
 
-            def keys(*names):
-                x.tool("xdotool", "key", "--delay", "20", *names)
+        # At start the selector has the focus, on 4 bands.
+        current = 4
+        for count in (3, 4, 5, 6):
+            if count != current:
+                keys(*(["Right" if count > current else "Left"] * abs(count - current)))
+            current = count
+            probes = {}
+            for row, suffix in enumerate(PICKS[count]):
+                if suffix is None:
+                    continue
+                index = [s for s, _ in ROWS[row]].index(suffix)
+                # Space and Enter both pick; use each.
+                pick = "space" if row % 2 == 0 else "Return"
+                keys("Tab", "Home", *(["Right"] * index), pick)
+                probes[band_point(BAND_TOPS[count][row])] = ROWS[row][index][1]
+            x.expect_pixels(win, probes, f"{count} bands by keyboard",
+                            save_as=os.path.join(out, f"{count}-bands.png"))
+            xs.log(f"{count} bands: every band set from the keyboard")
+            x.screenshot(win, os.path.join(out, f"{count}-bands-focus.png"))
+            if count < 6:
+                # Back up the rows to the selector.
+                keys(*(["shift+Tab"] * sum(p is not None for p in PICKS[count])))
 
-            # At start the selector has the focus, on 4 bands.
-            current = 4
-            for count in (3, 4, 5, 6):
-                if count != current:
-                    keys(*(["Right" if count > current else "Left"] * abs(count - current)))
-                current = count
-                probes = {}
-                for row, suffix in enumerate(PICKS[count]):
-                    if suffix is None:
-                        continue
-                    index = [s for s, _ in ROWS[row]].index(suffix)
-                    # Space and Enter both pick; use each.
-                    pick = "space" if row % 2 == 0 else "Return"
-                    keys("Tab", "Home", *(["Right"] * index), pick)
-                    probes[band_point(BAND_TOPS[count][row])] = ROWS[row][index][1]
-                x.expect_pixels(win, probes, f"{count} bands by keyboard",
-                                save_as=os.path.join(out, f"{count}-bands.png"))
-                xs.log(f"{count} bands: every band set from the keyboard")
-                x.screenshot(win, os.path.join(out, f"{count}-bands-focus.png"))
-                if count < 6:
-                    # Back up the rows to the selector.
-                    keys(*(["shift+Tab"] * sum(p is not None for p in PICKS[count])))
-
-            # From the last row Tab reaches the help button; Space opens the help.
-            keys("Tab", "space")
-            viewer = x.find_by_name(f"^{VIEWER_TITLE}$")
-            xs.log("help button by keyboard: the viewer opened")
-            x.close_window(viewer)
-            x.wait_gone_by_name(f"^{VIEWER_TITLE}$")
+        # From the last row Tab reaches the help button; Space opens the help.
+        keys("Tab", "space")
+        viewer = x.find_by_name(f"^{VIEWER_TITLE}$")
+        xs.log("help button by keyboard: the viewer opened")
+        x.close_window(viewer)
+        x.wait_gone_by_name(f"^{VIEWER_TITLE}$")
 
 
 if __name__ == "__main__":

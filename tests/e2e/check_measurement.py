@@ -38,46 +38,41 @@ EXPECTED = {
 
 
 def body(workdir, out):
-    with xs.XServer(workdir) as x:
-        with xs.Program(x, os.path.join(BIN, "tavrel"),
-                        env={"LANG": LOCALE, "LC_ALL": None, "LANGUAGE": None}) as app:
-            win = app.wait_main_window()
-            x.focus(win)
+    with xs.started(workdir, BIN, LOCALE) as (x, app, win):
+        def copied(expected, what):
+            return x.copied(win, expected, what, os.path.join(out, "failed.png"))
 
-            def copied(expected, what):
-                return x.copied(win, expected, what, os.path.join(out, "failed.png"))
+        def measure(value, name):
+            x.key(win, "ctrl+m")
+            x.typed(value)
+            x.keys("Return")
+            app.wait_other_window()
+            x.tool("import", "-window", "root", os.path.join(out, f"{name}.png"))
+            x.keys("Escape")
+            app.wait_others_gone(f"{name}: Esc")
 
-            def measure(value, name):
-                x.key(win, "ctrl+m")
-                x.tool("xdotool", "type", "--delay", "30", value)
-                x.tool("xdotool", "key", "Return")
-                app.wait_other_window()
-                x.tool("import", "-window", "root", os.path.join(out, f"{name}.png"))
-                x.tool("xdotool", "key", "Escape")
-                app.wait_others_gone(f"{name}: Esc")
+        # Before any click the details say how to begin, not what the start fill reads as.
+        copied(EXPECTED["start"], "the details at start")
 
-            # Before any click the details say how to begin, not what the start fill reads as.
-            copied(EXPECTED["start"], "the details at start")
+        # At start: the standard parts that hold 4.63 kΩ.
+        measure(EXPECTED["measured_463"], "start-4k63")
+        copied(EXPECTED["standard"], "4.63 kΩ at start")
 
-            # At start: the standard parts that hold 4.63 kΩ.
-            measure(EXPECTED["measured_463"], "start-4k63")
-            copied(EXPECTED["standard"], "4.63 kΩ at start")
+        # Yellow yellow red gold is no E24 value: yellow orange red gold is.
+        for row, suffix in ((0, "4"), (1, "4"), (3, "2"), (4, "gold")):
+            x.click(win, *swatch_point(ROW_TOPS[4][row], suffix))
+        copied(EXPECTED["misread"], "yellow yellow red gold")
 
-            # Yellow yellow red gold is no E24 value: yellow orange red gold is.
-            for row, suffix in ((0, "4"), (1, "4"), (3, "2"), (4, "gold")):
-                x.click(win, *swatch_point(ROW_TOPS[4][row], suffix))
-            copied(EXPECTED["misread"], "yellow yellow red gold")
+        # Yellow violet red gold measured at 470 Ω: the multiplier was brown.
+        x.click(win, *swatch_point(ROW_TOPS[4][1], "7"))
+        measure(EXPECTED["measured_470"], "470-on-4k7")
+        copied(EXPECTED["fits"], "470 Ω on yellow violet red gold")
 
-            # Yellow violet red gold measured at 470 Ω: the multiplier was brown.
-            x.click(win, *swatch_point(ROW_TOPS[4][1], "7"))
-            measure(EXPECTED["measured_470"], "470-on-4k7")
-            copied(EXPECTED["fits"], "470 Ω on yellow violet red gold")
-
-            # What the meter shows, as it shows it: four digits, a blank and the prefix.
-            measure(EXPECTED["meter_typed"], "meter-4k632")
-            copied(EXPECTED["meter"], "4.632 kΩ on yellow violet red gold")
-            measure("OL", "meter-open")
-            copied(EXPECTED["open"], "OL on yellow violet red gold")
+        # What the meter shows, as it shows it: four digits, a blank and the prefix.
+        measure(EXPECTED["meter_typed"], "meter-4k632")
+        copied(EXPECTED["meter"], "4.632 kΩ on yellow violet red gold")
+        measure("OL", "meter-open")
+        copied(EXPECTED["open"], "OL on yellow violet red gold")
 
 
 if __name__ == "__main__":

@@ -31,54 +31,48 @@ EXPECTED = {
 
 
 def body(workdir, out):
-    with xs.XServer(workdir) as x:
-        with xs.Program(x, os.path.join(BIN, "tavrel"),
-                        env={"LANG": LOCALE, "LC_ALL": None, "LANGUAGE": None}) as app:
-            win = app.wait_main_window()
-            x.focus(win)
+    with xs.started(workdir, BIN, LOCALE) as (x, app, win):
+        keys = x.keys
 
-            def keys(*names):
-                x.tool("xdotool", "key", "--delay", "40", *names)
+        def typed(text):
+            x.typed(text, delay=40)
 
-            def typed(text):
-                x.tool("xdotool", "type", "--delay", "40", text)
+        def copied(expected, what):
+            x.copied(win, expected, what, os.path.join(out, "failed.png"))
 
-            def copied(expected, what):
-                x.copied(win, expected, what, os.path.join(out, "failed.png"))
-
-            def measure(value, name):
-                keys("ctrl+m")
-                typed(value)
-                keys("Return")
-                app.wait_other_window()
-                x.tool("import", "-window", "root", os.path.join(out, f"{name}.png"))
-
-            # The focus starts on the count shown: Space there changes nothing. Row 1's black,
-            # picked next, lets the details list the bands of the count shown.
-            keys("space")
-            keys("Tab", "space")
-            copied(EXPECTED["start"], "Space at start")
-
-            # Back from row 1: the selector takes the focus on 4 bands, two steps on is 6.
-            keys("shift+Tab", "Right", "Right")
-            copied(EXPECTED["six"], "Shift+Tab into the selector, Right, Right")
-
-            # 5 bands and a tolerance by value; then a measurement lists several parts.
-            keys("Left")
-            typed("4K7J")
+        def measure(value, name):
+            keys("ctrl+m")
+            typed(value)
             keys("Return")
-            measure("10M", "popup-10M")
-            # The next value typed closes the popup and is the value field's: no part is taken.
-            typed("22k")
-            app.wait_others_gone("a value typed over the popup")
-            keys("Return")
-            copied(EXPECTED["typed"], "22k typed while the popup was open")
+            app.wait_other_window()
+            x.tool("import", "-window", "root", os.path.join(out, f"{name}.png"))
 
-            # Down moves into the parts; then a digit takes one.
-            measure("4.7k", "popup-4k7")
-            keys("Down", "1")
-            app.wait_others_gone("Down, 1")
-            copied(EXPECTED["part"], "Down, 1 in the popup")
+        # The focus starts on the count shown: Space there changes nothing. Row 1's black,
+        # picked next, lets the details list the bands of the count shown.
+        keys("space")
+        keys("Tab", "space")
+        copied(EXPECTED["start"], "Space at start")
+
+        # Back from row 1: the selector takes the focus on 4 bands, two steps on is 6.
+        keys("shift+Tab", "Right", "Right")
+        copied(EXPECTED["six"], "Shift+Tab into the selector, Right, Right")
+
+        # 5 bands and a tolerance by value; then a measurement lists several parts.
+        keys("Left")
+        typed("4K7J")
+        keys("Return")
+        measure("10M", "popup-10M")
+        # The next value typed closes the popup and is the value field's: no part is taken.
+        typed("22k")
+        app.wait_others_gone("a value typed over the popup")
+        keys("Return")
+        copied(EXPECTED["typed"], "22k typed while the popup was open")
+
+        # Down moves into the parts; then a digit takes one.
+        measure("4.7k", "popup-4k7")
+        keys("Down", "1")
+        app.wait_others_gone("Down, 1")
+        copied(EXPECTED["part"], "Down, 1 in the popup")
 
 
 if __name__ == "__main__":

@@ -33,47 +33,42 @@ EXPECTED = {
 
 
 def body(workdir, out):
-    with xs.XServer(workdir) as x:
-        with xs.Program(x, os.path.join(BIN, "tavrel"),
-                        env={"LANG": LOCALE, "LC_ALL": None, "LANGUAGE": None}) as app:
-            win = app.wait_main_window()
-            x.focus(win)
-
-            def copied(head, colours, what):
-                deadline = time.monotonic() + xs.TIMEOUT
-                while True:
-                    x.key(win, "ctrl+c")
-                    text = x.clipboard()
-                    if text.startswith(head) and colours in text:
-                        xs.log(f"{what}: the details begin {head.strip()!r}")
-                        return text
-                    if time.monotonic() > deadline:
-                        x.screenshot(win, os.path.join(out, "failed.png"))
-                        raise xs.CheckFailed(f"{what}: not {head!r} and {colours!r} in {text!r}")
-                    time.sleep(0.2)
-
-            def type_marking(code):
-                x.key(win, "ctrl+d")
-                x.tool("xdotool", "type", "--delay", "30", code)
-                x.tool("xdotool", "key", "Return")
-
-            for code, head, colours in EXPECTED:
-                type_marking(code)
-                text = copied(head, colours, code)
-            x.screenshot(win, os.path.join(out, "marking.png"))
-
-            # A refused code: its line below the field, and nothing changes.
-            type_marking("97A")
-            app.wait_other_window()
-            x.tool("import", "-window", "root", os.path.join(out, "refused.png"))
-            x.tool("xdotool", "key", "Escape")
+    with xs.started(workdir, BIN, LOCALE) as (x, app, win):
+        def copied(head, colours, what):
             deadline = time.monotonic() + xs.TIMEOUT
-            while app.other_windows():
+            while True:
+                x.key(win, "ctrl+c")
+                text = x.clipboard()
+                if text.startswith(head) and colours in text:
+                    xs.log(f"{what}: the details begin {head.strip()!r}")
+                    return text
                 if time.monotonic() > deadline:
-                    raise xs.CheckFailed("Esc left the refusal's line open")
-                time.sleep(0.1)
-            if copied(EXPECTED[-1][1], EXPECTED[-1][2], "after 97A") != text:
-                raise xs.CheckFailed("a refused code changed the details")
+                    x.screenshot(win, os.path.join(out, "failed.png"))
+                    raise xs.CheckFailed(f"{what}: not {head!r} and {colours!r} in {text!r}")
+                time.sleep(0.2)
+
+        def type_marking(code):
+            x.key(win, "ctrl+d")
+            x.typed(code)
+            x.keys("Return")
+
+        for code, head, colours in EXPECTED:
+            type_marking(code)
+            text = copied(head, colours, code)
+        x.screenshot(win, os.path.join(out, "marking.png"))
+
+        # A refused code: its line below the field, and nothing changes.
+        type_marking("97A")
+        app.wait_other_window()
+        x.tool("import", "-window", "root", os.path.join(out, "refused.png"))
+        x.keys("Escape")
+        deadline = time.monotonic() + xs.TIMEOUT
+        while app.other_windows():
+            if time.monotonic() > deadline:
+                raise xs.CheckFailed("Esc left the refusal's line open")
+            time.sleep(0.1)
+        if copied(EXPECTED[-1][1], EXPECTED[-1][2], "after 97A") != text:
+            raise xs.CheckFailed("a refused code changed the details")
 
 
 if __name__ == "__main__":

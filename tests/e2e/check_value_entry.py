@@ -22,45 +22,40 @@ def bands(count, colours):
 
 
 def body(workdir, out):
-    with xs.XServer(workdir) as x:
-        with xs.Program(x, os.path.join(BIN, "tavrel"), env={"LANG": "en_US.UTF-8",
-                                                            "LC_ALL": None}) as app:
-            win = app.wait_main_window()
-            x.focus(win)
+    with xs.started(workdir, BIN) as (x, app, win):
+        def enter(text, count, colours, name):
+            x.typed(text)
+            x.keys("Return")
+            x.expect_pixels(win, bands(count, colours), f"{text} Enter",
+                            save_as=os.path.join(out, f"{name}.png"))
+            xs.log(f"{text} Enter: the bands hold")
 
-            def enter(text, count, colours, name):
-                x.tool("xdotool", "type", "--delay", "30", text)
-                x.tool("xdotool", "key", "Return")
-                x.expect_pixels(win, bands(count, colours), f"{text} Enter",
-                                save_as=os.path.join(out, f"{name}.png"))
-                xs.log(f"{text} Enter: the bands hold")
+        def step(key, count, colours, name):
+            x.keys(key)
+            x.expect_pixels(win, bands(count, colours), key,
+                            save_as=os.path.join(out, f"{name}.png"))
+            xs.log(f"{key}: the bands hold")
 
-            def step(key, count, colours, name):
-                x.tool("xdotool", "key", key)
-                x.expect_pixels(win, bands(count, colours), key,
-                                save_as=os.path.join(out, f"{name}.png"))
-                xs.log(f"{key}: the bands hold")
+        enter("4k7", 4, [YELLOW, VIOLET, RED], "4k7")
+        enter("475R", 5, [YELLOW, VIOLET, GREEN, BLACK], "475R")
+        step("plus", 5, [GREEN, BROWN, BLACK, BLACK], "plus")
+        enter("R22", 5, [BLACK, RED, RED, xs.SILVER], "R22")
+        step("minus", 5, [BLACK, RED, BLACK, xs.SILVER], "minus")
 
-            enter("4k7", 4, [YELLOW, VIOLET, RED], "4k7")
-            enter("475R", 5, [YELLOW, VIOLET, GREEN, BLACK], "475R")
-            step("plus", 5, [GREEN, BROWN, BLACK, BLACK], "plus")
-            enter("R22", 5, [BLACK, RED, RED, xs.SILVER], "R22")
-            step("minus", 5, [BLACK, RED, BLACK, xs.SILVER], "minus")
+        # Wheel up over the resistor body: back to 0.22 ohm.
+        x.tool("xdotool", "mousemove", "--sync", "--window", str(win),
+               *map(str, band_point(BAND_TOPS[5][0])), "click", "4")
+        x.expect_pixels(win, bands(5, [BLACK, RED, RED, xs.SILVER]), "wheel up")
 
-            # Wheel up over the resistor body: back to 0.22 ohm.
-            x.tool("xdotool", "mousemove", "--sync", "--window", str(win),
-                   *map(str, band_point(BAND_TOPS[5][0])), "click", "4")
-            x.expect_pixels(win, bands(5, [BLACK, RED, RED, xs.SILVER]), "wheel up")
-
-            # A refused value says why in a popup of its own; Esc drops both.
-            before = x.screenshot(win)
-            x.tool("xdotool", "type", "--delay", "30", "1,000")
-            x.tool("xdotool", "key", "Return")
-            app.wait_other_window()
-            x.tool("xdotool", "key", "Escape")
-            app.wait_popups_gone_unchanged(before, "refused value",
-                                           os.path.join(out, "after-refusal.png"))
-            xs.log("1,000 refused, Esc: nothing changed")
+        # A refused value says why in a popup of its own; Esc drops both.
+        before = x.screenshot(win)
+        x.typed("1,000")
+        x.keys("Return")
+        app.wait_other_window()
+        x.keys("Escape")
+        app.wait_popups_gone_unchanged(before, "refused value",
+                                       os.path.join(out, "after-refusal.png"))
+        xs.log("1,000 refused, Esc: nothing changed")
 
 
 if __name__ == "__main__":

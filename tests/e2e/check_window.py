@@ -66,8 +66,7 @@ def body(workdir, out):
     with xs.XServer(workdir) as x:
         if x.dpi() != (96, 96):
             raise xs.CheckFailed(f"screen is not at 96 DPI: {x.dpi()}")
-        with xs.Program(x, os.path.join(BIN, "tavrel"), env={"LANG": "en_US.UTF-8",
-                                                            "LC_ALL": None}) as app:
+        with xs.Program(x, os.path.join(BIN, "tavrel"), env=xs.user_env("en_US.UTF-8")) as app:
             win = app.wait_main_window()
             x.expect_title(win, "Tavrel")
             size = x.window_size(win)

@@ -232,8 +232,7 @@ def help_beside(x, s, app, out):
 
 def body(workdir, out):
     with xs.XServer(workdir, "x".join(map(str, SCREEN))) as x, Openbox(x):
-        with xs.Program(x, os.path.join(BIN, "tavrel"), env={"LANG": "en_US.UTF-8",
-                                                            "LC_ALL": None}) as app:
+        with xs.Program(x, os.path.join(BIN, "tavrel"), env=xs.user_env("en_US.UTF-8")) as app:
             s = Session(x, app.wait_main_window())
             poll(lambda: s.wm_state() == NORMAL_STATE and s.decorated(), "main window managed")
             start = s.client()

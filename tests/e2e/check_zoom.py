@@ -36,7 +36,7 @@ class Session:
     def __init__(self, x, config, lang="en_US.UTF-8"):
         self.x = x
         self.app = xs.Program(x, os.path.join(BIN, "tavrel"),
-                              env={"LANG": lang, "LC_ALL": None, "XDG_CONFIG_HOME": config})
+                              env=dict(xs.user_env(lang), XDG_CONFIG_HOME=config))
         self.win = None
 
     def __enter__(self):

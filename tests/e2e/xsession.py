@@ -8,6 +8,7 @@ window as a window manager's close button would: bare Xvfb runs no window manage
 the WM_DELETE_WINDOW message is sent to the window directly (python3-xlib).
 """
 
+import contextlib
 import os
 import re
 import shlex
@@ -253,6 +254,13 @@ class XServer(ServerProcess):
         self.focus(win)
         self.tool("xdotool", "key", key)
 
+    def keys(self, *names, delay=40):
+        """Keys pressed one after another into whichever window has the focus."""
+        self.tool("xdotool", "key", "--delay", str(delay), *names)
+
+    def typed(self, text, delay=30):
+        self.tool("xdotool", "type", "--delay", str(delay), text)
+
     def clipboard(self, timeout=TIMEOUT):
         """The CLIPBOARD selection as UTF-8 text, asked for as any X client asks its owner."""
         x = self.x
@@ -457,6 +465,22 @@ class Program:
         if self.proc.poll() is None:
             self.proc.kill()
             self.proc.wait()
+
+
+def user_env(locale):
+    """A user whose language is the locale's: nothing of the test's own overrides LANG."""
+    return {"LANG": locale, "LC_ALL": None, "LANGUAGE": None}
+
+
+@contextlib.contextmanager
+def started(workdir, bin_dir, locale="en_US.UTF-8"):
+    """What most checks begin with: their own X server, the program started in the user's
+    locale, and its main window with the focus. Gives (x, app, win)."""
+    with XServer(workdir) as x:
+        with Program(x, os.path.join(bin_dir, "tavrel"), env=user_env(locale)) as app:
+            win = app.wait_main_window()
+            x.focus(win)
+            yield x, app, win
 
 
 def bin_dir_from_args():
