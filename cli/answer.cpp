@@ -184,10 +184,18 @@ Answer answerBands(const Input &input, const Settings &settings)
         note.append(std::to_string(count.bands)).append(t.assumedBands);
         a.lines.insert(a.lines.begin() + 2, std::move(note));
     }
+    // No band marks a power rating typed with the value: said, as the window says it.
+    if (wantsLines(settings) && !entry.power.empty())
+        a.lines.push_back(powerNote(quoted(entry.power, language), language));
     if (wantsJson(settings)) {
         a.json.pop_back();
         a.json.append(",\"tolerance_assumed\":").append(toleranceAssumed ? "true" : "false");
         a.json.append(",\"tempco_assumed\":").append(tempCoAssumed ? "true" : "false");
+        a.json.append(",\"power_rating\":");
+        if (entry.power.empty())
+            a.json.append("null");
+        else
+            appendJsonString(a.json, entry.power);
         a.json.push_back('}');
     }
     return a;
@@ -329,9 +337,17 @@ Answer answerCheck(const Input &input, const Settings &settings)
     }
     const MeasurementAnswer m = checkMeasurement(reading.state, reading.mode, measured.reading);
     Answer a;
-    if (wantsLines(settings))
+    if (wantsLines(settings)) {
         a.lines = measurementLines(m, language, settings.locale.decimalMark,
                                    settings.locale.thousandsMark);
+        // The reading of the colours given is marked as the terminal names them.
+        const std::string shown = "(" + std::string(texts(language).whichPart.asEntered) + ")";
+        for (std::string &line : a.lines) {
+            if (line.ends_with(shown))
+                line.replace(line.size() - shown.size(), shown.size(),
+                             "(" + std::string(t.asGiven) + ")");
+        }
+    }
     if (wantsJson(settings))
         a.json = measurementJson(m, given, language);
     return a;

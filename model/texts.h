@@ -163,6 +163,7 @@ struct CommandLineTexts
     Text toleranceAssumed, tempCoAssumed, bothAssumed;
     Text assumedBands; // ... and after it
     Text versionNotice; // after the version line: copyright and licence
+    Text asGiven; // a measurement fits the colours given, where the window's bands are "as shown"
 };
 
 /** What is said about SMD markings (model/smd_marking.h), in the details, the window and the

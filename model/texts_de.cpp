@@ -190,6 +190,7 @@ extern const Texts GermanTexts {
             "Lizenz GPLv3+: GNU GPL Version 3 oder neuer <https://gnu.org/licenses/gpl.html>.\n"
             "Dies ist freie Software: Sie d\u00FCrfen sie \u00E4ndern und weitergeben.\n"
             "Es gibt KEINE GARANTIE, soweit das Gesetz es zul\u00E4sst.\n",
+        .asGiven = "wie angegeben",
     },
     .smd = {
         .prefix = "SMD ",

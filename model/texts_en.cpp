@@ -182,6 +182,7 @@ extern const Texts EnglishTexts {
             "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
             "This is free software: you are free to change and redistribute it.\n"
             "There is NO WARRANTY, to the extent permitted by law.\n",
+        .asGiven = "as given",
     },
     .smd = {
         .prefix = "SMD ",

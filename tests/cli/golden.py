@@ -89,7 +89,7 @@ passende Normwerte:
 
 CHECK_METER_6_DIGITS_EN = """measured 4.63215 kΩ: within 4.465 kΩ … 4.935 kΩ, −1.44 % from the nominal 4.7 kΩ
 readings that fit:
-  yellow violet red gold: 4.7 kΩ ±5 % (as shown)
+  yellow violet red gold: 4.7 kΩ ±5 % (as given)
 """
 
 CHECK_FACTOR_DE = """Messwert 10 MΩ: außerhalb des Toleranzbereichs 4,465 kΩ … 4,935 kΩ, das 2.128-Fache des Nennwerts 4,7 kΩ
@@ -142,8 +142,9 @@ def read(colours, ohms, tolerance, low, high, series, tempco=None, other_end=Non
                 other_end=other_end, reason=reason, reason_code=code)
 
 
-def bands(tolerance_assumed=False, tempco_assumed=False, **answer):
-    return dict(answer, tolerance_assumed=tolerance_assumed, tempco_assumed=tempco_assumed)
+def bands(tolerance_assumed=False, tempco_assumed=False, power_rating=None, **answer):
+    return dict(answer, tolerance_assumed=tolerance_assumed, tempco_assumed=tempco_assumed,
+                power_rating=power_rating)
 
 
 def refused(text, code, message):
@@ -222,6 +223,12 @@ CASES = {
         bands(**read(["red", "red", "green"], 2200000, 20, 1760000, 2640000, E24_UP,
                      other_end=reading(["green", "red", "red"], 5200, 20, 4160, 6240, []))),
     ], ""),
+    # No band marks a power rating: the bands are set and the rating said to be left out.
+    "bands_power_rating": (["bands", "4k7 5% 1/4W"], DE, None, 0,
+                           "CONTAINS:„1/4W“ weggelassen: Die Belastbarkeit zeigt kein Ring\n", ""),
+    "bands_power_rating_json": (["bands", "--json", "4k7J 250mW", "1k"], EN, None, 0, (
+        "subset", [{"ohms": 4700, "tolerance_percent": 5, "power_rating": "250mW"},
+                   {"ohms": 1000, "power_rating": None}]), ""),
     "bands_typed_tolerance": (["bands", "--json", "4k7J"], EN, None, 0, [
         bands(**read(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24,
                      reason="gold cannot be a first digit", code="not_a_first_digit"))], ""),
@@ -246,7 +253,7 @@ CASES = {
     "check_meter_comma_prefix_unit_german": (
         ["check", "4,632 kΩ", "gelb", "violett", "rot", "gold"], DE, None, 0,
         "Messwert 4,632 kΩ: im Toleranzbereich 4,465 kΩ … 4,935 kΩ, −1,45 % vom Nennwert 4,7 kΩ\n"
-        "passende Lesarten:\n  gelb violett rot gold: 4,7 kΩ ±5 % (wie dargestellt)\n", ""),
+        "passende Lesarten:\n  gelb violett rot gold: 4,7 kΩ ±5 % (wie angegeben)\n", ""),
     "check_factor_german": (["check", "10M", "gelb", "violett", "rot", "gold"], DE, None, 0,
                             CHECK_FACTOR_DE, ""),
     "check_no_standard_part": (["check", "500G", "yellow", "violet", "red", "gold"], EN, None, 0,
