@@ -12,6 +12,8 @@
 #include "model/texts.h"
 #include "model/value_entry.h"
 
+#include <algorithm>
+
 namespace tavrel::cli {
 
 namespace {
@@ -318,16 +320,28 @@ Answer answerCheck(const Input &input, const Settings &settings)
     const CommandLineTexts &t = texts(language).commandLine;
     if (input.empty())
         return refused(refusal("empty", std::string(t.emptyLine)));
-    // A measurement is written as a value is typed; a tolerance says nothing about it.
-    const ParsedMeasurement measured = parseMeasurement(input.front());
+    // A measurement is written as a value is typed; a tolerance says nothing about it. As a
+    // meter shows it, it may take more than one word ("4,632 kΩ", "4632 ohm", "4 632"): the
+    // words before the first colour, where they read as one.
+    size_t words = 1;
+    while (words < std::min<size_t>(input.size(), 3) && !colourFromWord(input[words]))
+        ++words;
+    ParsedMeasurement measured;
+    if (words > 1) {
+        measured = parseMeasurement(inputText(Input(input.begin(), input.begin() + long(words))));
+        if (measured.error)
+            words = 1;
+    }
+    if (words == 1)
+        measured = parseMeasurement(input.front());
     if (measured.error)
         return refused(entryRefusal(*measured.error, measured.quote, input.front(), language));
     std::optional<Reading> given;
     // Without colours, the start state: nothing chosen, 4 bands or those asked for.
     Reading reading;
     reading.mode = settings.bands ? bandCountFromIndex(*settings.bands - 3) : FourBands;
-    if (input.size() > 1) {
-        const ColourReading r = readColours(std::span(input).subspan(1), language);
+    if (input.size() > words) {
+        const ColourReading r = readColours(std::span(input).subspan(words), language);
         if (r.refusal)
             return refused(*r.refusal);
         if (settings.bands && r.reading.mode != reading.mode)

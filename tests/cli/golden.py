@@ -232,6 +232,15 @@ CASES = {
     "bands_typed_tolerance": (["bands", "--json", "4k7J"], EN, None, 0, [
         bands(**read(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24,
                      reason="gold cannot be a first digit", code="not_a_first_digit"))], ""),
+    # A meter's reading in several words, before the colours; a word that is no colour and
+    # makes no reading stays the colours' fault.
+    "check_meter_in_words": (["check", "-"], EN,
+                             "4,632 kΩ YE VT RD GD\n4632 ohm yellow violet red gold\n"
+                             "470 pink red red\n", 1,
+                             ("measured 4.632 kΩ: within 4.465 kΩ … 4.935 kΩ, −1.45 % from the "
+                              "nominal 4.7 kΩ\treadings that fit:\t  yellow violet red gold: "
+                              "4.7 kΩ ±5 % (as given)\n") * 2
+                             + "error: " + NOT_A_COLOUR_PINK + "\n", ""),
     "check_misread_multiplier": (["check", "470", "yellow", "violet", "red", "gold"], EN, None, 0,
                                  CHECK_470_EN, ""),
     "check_standard_parts_german": (["check", "4,63k"], DE, None, 0, CHECK_4K63_DE, ""),
