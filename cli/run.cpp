@@ -142,10 +142,15 @@ ExitStatus answerStandardInput(const CommandLine &commandLine, const Settings &s
     char *buffer = nullptr;
     size_t capacity = 0;
     ssize_t length;
+    bool first = true;
     while ((length = ::getline(&buffer, &capacity, streams.in)) >= 0) {
         std::string_view line(buffer, size_t(length));
         if (line.ends_with('\n'))
             line.remove_suffix(1);
+        // Editors on some systems begin a UTF-8 file with a byte order mark: no input of its own.
+        if (first && line.starts_with("\xEF\xBB\xBF"))
+            line.remove_prefix(3);
+        first = false;
         const Input input = inputFromLine(commandLine.command, line);
         const Answer a = answer(commandLine.command, input, settings);
         if (a.refusal)

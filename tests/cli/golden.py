@@ -253,6 +253,9 @@ CASES = {
                            reason="gold cannot be a first digit", code="not_a_first_digit"),
                       from_other_end=False, misread={"band": 3, "seen": "red", "truly": "brown"})],
         "standard_parts": []}], ""),
+    # A byte order mark that begins a file is no part of its first line.
+    "stdin_byte_order_mark": (["read", "-"], EN, "\ufeffred red red\n", 0,
+                              "CONTAINS:colours: red red red\t2.2 kΩ ±20 %\t", ""),
     "check_stdin_refused_line": (["check", "-"], EN, "470 yellow violet red gold\nx\n", 1,
                                  "\t".join(CHECK_470_EN.splitlines()) + "\n"
                                  + "error: “x”: not a value; try 470, 4.7k, 4k7 or R22\n", ""),
