@@ -546,7 +546,8 @@ void TForm1::enterMeasurement(MeterReading measured)
     };
     if (!m_measurementPopup)
         m_measurementPopup = new MeasurementPopup(
-            this, language(), [this](const BandSetting &setting) { setBands(setting); }, passOn);
+            this, language(), [this](const BandSetting &setting) { setBands(setting); }, passOn,
+            [this] { copyReading(); });
     m_measurementPopup->setZoom(zoom());
     m_measurementPopup->showAnswer(
         measurementLines(answer, language(), m_locale.decimalMark, m_locale.thousandsMark), 2,

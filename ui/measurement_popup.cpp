@@ -29,9 +29,10 @@ bool typesSomething(const QKeyEvent *event)
 
 } // namespace
 
-MeasurementPopup::MeasurementPopup(QWidget *parent, Language language, Apply apply, PassOn passOn)
+MeasurementPopup::MeasurementPopup(QWidget *parent, Language language, Apply apply, PassOn passOn,
+                                   Copy copy)
     : QFrame(parent, Qt::Popup), m_language(language), m_apply(std::move(apply)),
-      m_passOn(std::move(passOn)), m_layout(new QVBoxLayout(this))
+      m_passOn(std::move(passOn)), m_copy(std::move(copy)), m_layout(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("MeasurementPopup"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -128,6 +129,12 @@ std::optional<size_t> MeasurementPopup::markedChoice() const
 
 void MeasurementPopup::keyPressEvent(QKeyEvent *event)
 {
+    // The popup holds the keyboard, so the window's shortcut cannot see Ctrl+C: the details,
+    // with this measurement, are copied here, and the popup stays.
+    if (event->matches(QKeySequence::Copy)) {
+        m_copy();
+        return;
+    }
     const int key = event->key();
     const std::optional<size_t> marked = markedChoice();
     if (marked && key >= Qt::Key_1 && key <= Qt::Key_9) {

@@ -30,8 +30,10 @@ public:
     using Apply = std::function<void(const BandSetting &)>;
     /** Takes a key the popup does not use, after it has closed. */
     using PassOn = std::function<void(const QKeyEvent &)>;
+    /** The window's Copy, which Ctrl+C asks for while the popup has the keyboard. */
+    using Copy = std::function<void()>;
 
-    MeasurementPopup(QWidget *parent, Language language, Apply apply, PassOn passOn);
+    MeasurementPopup(QWidget *parent, Language language, Apply apply, PassOn passOn, Copy copy);
 
     /**
      * Shows the answer's lines; those from firstChoice on, one for each setting, become
@@ -60,6 +62,7 @@ private:
     Language m_language;
     Apply m_apply;
     PassOn m_passOn;
+    Copy m_copy;
     QVBoxLayout *m_layout;
     std::vector<BandSetting> m_choices;
     std::vector<QPushButton *> m_buttons;

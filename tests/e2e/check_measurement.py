@@ -4,7 +4,7 @@
 chosen, the misreadings of a reading that is no standard value, a measurement that names the
 misread band, a measurement at start that names the standard part, and a meter's own reading:
 four significant digits with prefix and blank, and an open circuit (OL). Clicks with the
-mouse, Ctrl+M, typing and Ctrl+C as a user makes them.
+mouse, Ctrl+M, typing and Ctrl+C as a user makes them, Ctrl+C in the popup too.
 
     check_measurement.py <build>/bin en|de
 """
@@ -42,12 +42,19 @@ def body(workdir, out):
         def copied(expected, what):
             return x.copied(win, expected, what, os.path.join(out, "failed.png"))
 
-        def measure(value, name):
+        def measure(value, name, copied_while_open=None):
             x.key(win, "ctrl+m")
             x.typed(value)
             x.keys("Return")
             app.wait_other_window()
             x.tool("import", "-window", "root", os.path.join(out, f"{name}.png"))
+            if copied_while_open:
+                # Ctrl+C copies the details with the popup open, and leaves it open.
+                x.keys("ctrl+c")
+                text = x.clipboard()
+                if copied_while_open not in text or not app.other_windows():
+                    raise xs.CheckFailed(f"{name}: Ctrl+C in the popup copied {text!r}")
+                xs.log(f"{name}: Ctrl+C in the popup copies {copied_while_open!r}")
             x.keys("Escape")
             app.wait_others_gone(f"{name}: Esc")
 
@@ -69,7 +76,7 @@ def body(workdir, out):
         copied(EXPECTED["fits"], "470 Ω on yellow violet red gold")
 
         # What the meter shows, as it shows it: four digits, a blank and the prefix.
-        measure(EXPECTED["meter_typed"], "meter-4k632")
+        measure(EXPECTED["meter_typed"], "meter-4k632", copied_while_open=EXPECTED["meter"])
         copied(EXPECTED["meter"], "4.632 kΩ on yellow violet red gold")
         measure("OL", "meter-open")
         copied(EXPECTED["open"], "OL on yellow violet red gold")
