@@ -349,7 +349,9 @@ Answer answerCheck(const Input &input, const Settings &settings)
         reading = r.reading;
         given = reading;
     }
-    const MeasurementAnswer m = checkMeasurement(reading.state, reading.mode, measured.reading);
+    const MeasurementAnswer m = given
+        ? checkMeasurement(reading.state, reading.mode, measured.reading)
+        : checkMeasurementAtStart(reading.mode, measured.reading);
     Answer a;
     if (wantsLines(settings)) {
         a.lines = measurementLines(m, language, settings.locale.decimalMark,

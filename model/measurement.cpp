@@ -238,6 +238,12 @@ std::vector<StandardPart> standardParts(ExactOhms measured, BandCountMode mode)
         part.series = shown.series;
         part.reading.bands = *bestBands;
         part.reading.bands.tolerance = shown.tolerance;
+        // On 6 bands a part has a coefficient as well: the usual one.
+        for (const ColourInfo &c : Palette) {
+            if (!info(mode).usualTempCo.empty() && c.tempCoText == info(mode).usualTempCo &&
+                offers(Row::TempCo, c.colour))
+                part.reading.bands.tempCo = c.colour;
+        }
         part.reading.value = *best;
         part.reading.tolerance = shown.toleranceText;
         part.reading.range = bestRange;
@@ -246,12 +252,17 @@ std::vector<StandardPart> standardParts(ExactOhms measured, BandCountMode mode)
     return out;
 }
 
-MeasurementAnswer checkMeasurement(const BandState &state, BandCountMode mode, MeterReading reading)
+namespace {
+
+// With chosen false, nothing of state counts: no band is chosen yet.
+MeasurementAnswer check(const BandState &state, bool chosen, BandCountMode mode,
+                        MeterReading reading)
 {
     MeasurementAnswer answer;
     const ExactOhms measured = reading.ohms;
     answer.measured = measured;
-    answer.current = currentReading(state, mode);
+    if (chosen)
+        answer.current = currentReading(state, mode);
     if (reading.open) {
         answer.open = true;
         return answer;
@@ -282,6 +293,18 @@ MeasurementAnswer checkMeasurement(const BandState &state, BandCountMode mode, M
     else if (answer.fits.empty())
         answer.standardParts = standardParts(measured, mode);
     return answer;
+}
+
+} // namespace
+
+MeasurementAnswer checkMeasurement(const BandState &state, BandCountMode mode, MeterReading reading)
+{
+    return check(state, true, mode, reading);
+}
+
+MeasurementAnswer checkMeasurementAtStart(BandCountMode mode, MeterReading reading)
+{
+    return check({}, false, mode, reading);
 }
 
 std::vector<std::string> measurementLines(const MeasurementAnswer &answer, Language language,

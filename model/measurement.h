@@ -92,6 +92,13 @@ MeasurementAnswer checkMeasurement(const BandState &state, BandCountMode mode,
                                    MeterReading measured);
 
 /**
+ * The same before any band is chosen: no reading to check, so the answer is the standard parts
+ * of the band count (or a short, or an open circuit). The colours the bands start with are no
+ * reading, though on 3 bands they would read 0 Ω.
+ */
+MeasurementAnswer checkMeasurementAtStart(BandCountMode mode, MeterReading measured);
+
+/**
  * The lines that say what a measurement means (the measured value, the reading's range and the
  * deviation, beyond +1000 % as a factor of the nominal value; the readings that fit; else the
  * standard parts that do and what else may be wrong), UTF-8, in the language given: for the

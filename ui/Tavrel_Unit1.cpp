@@ -524,8 +524,9 @@ void TForm1::openMeasurementField()
 void TForm1::enterMeasurement(MeterReading measured)
 {
     const BandCountMode mode = bandCountMode();
-    m_measurement =
-        Measurement { checkMeasurement(m_bandState, mode, measured), m_bandState, mode };
+    m_measurement = Measurement { m_bandChosen ? checkMeasurement(m_bandState, mode, measured)
+                                               : checkMeasurementAtStart(mode, measured),
+                                  m_bandState, mode };
     const MeasurementAnswer &answer = m_measurement->answer;
     describeReading();
 

@@ -116,8 +116,8 @@ void measure(benchmark::State &state, bool atStart)
     size_t i = 0;
     for (auto _ : state) {
         const Selection &s = selections[i];
-        const MeasurementAnswer answer = checkMeasurement(
-            atStart ? BandState {} : s.state, atStart ? FourBands : s.mode, measured[i]);
+        const MeasurementAnswer answer = atStart ? checkMeasurementAtStart(FourBands, measured[i])
+                                                 : checkMeasurement(s.state, s.mode, measured[i]);
         std::vector<std::string> lines = measurementLines(answer, Language::English, ".", ",");
         benchmark::DoNotOptimize(lines);
         i = (i + 1) % selections.size();

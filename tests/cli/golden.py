@@ -241,6 +241,10 @@ CASES = {
                               "nominal 4.7 kΩ\treadings that fit:\t  yellow violet red gold: "
                               "4.7 kΩ ±5 % (as given)\n") * 2
                              + "error: " + NOT_A_COLOUR_PINK + "\n", ""),
+    # No colours given is no reading, on 3 bands too, whose start colours would read 0 Ω.
+    "check_no_colours_three_bands": (["check", "--bands", "3", "4632"], EN, None, 0,
+                                     "measured 4.632 kΩ\nstandard parts that fit:\n"
+                                     "  E6: yellow violet red: 4.7 kΩ ±20 %\n", ""),
     "check_misread_multiplier": (["check", "470", "yellow", "violet", "red", "gold"], EN, None, 0,
                                  CHECK_470_EN, ""),
     "check_standard_parts_german": (["check", "4,63k"], DE, None, 0, CHECK_4K63_DE, ""),

@@ -74,6 +74,8 @@ int main(int argc, char **argv)
                      entryMessage(*measured.error, measured.quote, language).c_str());
         return 1;
     }
-    return print(measurementLines(checkMeasurement(reading.state, reading.mode, measured.reading),
-                                  language, decimal, thousands));
+    const MeasurementAnswer answer = colours.empty()
+        ? checkMeasurementAtStart(reading.mode, measured.reading)
+        : checkMeasurement(reading.state, reading.mode, measured.reading);
+    return print(measurementLines(answer, language, decimal, thousands));
 }

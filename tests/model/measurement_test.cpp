@@ -111,8 +111,10 @@ TEST_P(MeasurementCases, TellWhichPartIsInTheHand)
 {
     const MeasurementCase &c = GetParam();
     const BandState state = stateFromBands(c.mode, c.entered);
-    const MeasurementAnswer a = checkMeasurement(state, c.mode, c.measured);
+    const MeasurementAnswer a = c.entered.empty() ? checkMeasurementAtStart(c.mode, c.measured)
+                                                  : checkMeasurement(state, c.mode, c.measured);
     EXPECT_EQ(a.measured, c.measured);
+    EXPECT_EQ(a.current.has_value(), !c.entered.empty());
     EXPECT_EQ(a.inRange, c.inRange);
     EXPECT_EQ(a.deviationHundredths, c.deviation);
     std::vector<Colours> fits;
@@ -163,6 +165,28 @@ INSTANTIATE_TEST_SUITE_P(
             std::nullopt,
             {},
             { { E12, { Yellow, Violet, Red, Silver } }, { E24, { Yellow, Violet, Red, Gold } } } },
+        // The start colours of 3 bands read 0 Ω, yet no band is chosen: no reading to miss.
+        MeasurementCase { "StartStateThreeBandsIsNoZeroOhmReading",
+                          ThreeBands,
+                          {},
+                          { 4632, 0 },
+                          false,
+                          std::nullopt,
+                          {},
+                          { { E6, { Yellow, Violet, Red } } } },
+        // A part of 6 bands has a coefficient band: the usual 100 ppm/K.
+        MeasurementCase { "StartStateSixBandsWithTheUsualCoefficient",
+                          SixBands,
+                          {},
+                          { 9987, -2 },
+                          false,
+                          std::nullopt,
+                          {},
+                          { { E12, { Brown, Black, Black, Black, Silver, Brown } },
+                            { E24, { Brown, Black, Black, Black, Gold, Brown } },
+                            { E48, { Brown, Black, Black, Black, Red, Brown } },
+                            { E96, { Brown, Black, Black, Black, Brown, Brown } },
+                            { E192, { Brown, Black, Black, Black, Green, Brown } } } },
         MeasurementCase { "StartStateFiveBandsAddsThreeDigitSeries",
                           FiveBands,
                           {},
