@@ -121,7 +121,8 @@ extern const Texts GermanTexts {
     .measuredValue = "Messwert",
     .measuredValueDescription = "Gemessener Widerstand: Die Eingabetaste vergleicht ihn mit den Ringen",
     .measurement = "Messung",
-    .applyReading = "Ein Klick oder Pfeil nach unten und 1\u20139 bzw. die Eingabetaste stellt die Ringe ein",
+    .applyReading = "Ringe einstellen: Bauteil anklicken oder Pfeil nach unten, dann 1\u20139 bzw. "
+                    "Eingabetaste",
     .zoomIn = "Ver&gr\u00F6\u00DFern",
     .zoomOut = "Verkl&einern",
     .actualSize = "&Originalgr\u00F6\u00DFe",
@@ -181,7 +182,7 @@ extern const Texts GermanTexts {
         .acceptedColours = "; m\u00F6glich sind: ",
         .orCodes = " oder die Kennbuchstaben ",
         .likelyAsGiven = "wahrscheinliche Leserichtung: wie angegeben",
-        .likelyFromOtherEnd = "wahrscheinliche Leserichtung: von der anderen Seite",
+        .likelyFromOtherEnd = "wahrscheinliche Leserichtung: vom anderen Ende",
         .toleranceAssumed = "Toleranz nicht angegeben: die \u00FCbliche bei ",
         .tempCoAssumed = "TK nicht angegeben: der \u00FCbliche bei ",
         .bothAssumed = "Toleranz und TK nicht angegeben: die \u00FCblichen bei ",
@@ -227,7 +228,7 @@ extern const Texts GermanTexts {
         .notAMeterReading = "mehr, als ein Messger\u00E4t anzeigt (h\u00F6chstens neun Ziffern, "
                             "1 n\u03A9 bis 999 T\u03A9)",
         .quotedNotUnderstood = "%1 ist weder Wert noch Toleranz noch TK",
-        .powerIgnored = "%1 weggelassen: Die Belastbarkeit zeigt kein Ring",
+        .powerIgnored = "%1 weggelassen: Kein Ring gibt die Belastbarkeit an",
         .factorOfNominal = "das %1-Fache des Nennwerts %2",
         .shortCircuit = "ein Kurzschluss oder eine Null-Ohm-Br\u00FCcke",
         .openCircuit = "Messwert OL: Das Bauteil ist unterbrochen, oder der Messbereich ist zu klein",

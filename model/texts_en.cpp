@@ -111,7 +111,7 @@ extern const Texts EnglishTexts {
     .webAddress = "https://tavrel.example.org",
     .copy = "&Copy",
     .checkMeasurement = "Check a &measurement\u2026",
-    .measuredValue = "measured value",
+    .measuredValue = "measured",
     .measuredValueDescription = "A measured resistance: Enter checks it against the bands",
     .measurement = "Measurement",
     .applyReading = "Click a part, or Down then 1\u20139 or Enter, to set its bands",

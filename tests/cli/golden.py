@@ -225,7 +225,7 @@ CASES = {
     ], ""),
     # No band marks a power rating: the bands are set and the rating said to be left out.
     "bands_power_rating": (["bands", "4k7 5% 1/4W"], DE, None, 0,
-                           "CONTAINS:„1/4W“ weggelassen: Die Belastbarkeit zeigt kein Ring\n", ""),
+                           "CONTAINS:„1/4W“ weggelassen: Kein Ring gibt die Belastbarkeit an\n", ""),
     "bands_power_rating_json": (["bands", "--json", "4k7J 250mW", "1k"], EN, None, 0, (
         "subset", [{"ohms": 4700, "tolerance_percent": 5, "power_rating": "250mW"},
                    {"ohms": 1000, "power_rating": None}]), ""),

@@ -385,7 +385,7 @@ TEST(PowerRating, IsKeptForTheNoteOnly)
     EXPECT_EQ(powerNote(r.power, Language::English),
               "1/4 W left out: no band marks the power rating");
     EXPECT_EQ(powerNote(r.power, Language::German),
-              "1/4 W weggelassen: Die Belastbarkeit zeigt kein Ring");
+              "1/4 W weggelassen: Kein Ring gibt die Belastbarkeit an");
     EXPECT_TRUE(readEntry("4k7", FourBands).power.empty());
 }
 

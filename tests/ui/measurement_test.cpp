@@ -102,7 +102,7 @@ void MeasurementTest::menuEntryAndCtrlMOpenTheFieldForAMeasurement()
     entry->trigger();
     QVERIFY(field()->isVisible());
     QVERIFY(field()->text().isEmpty());
-    QCOMPARE(field()->placeholderText(), QStringLiteral("measured value"));
+    QCOMPARE(field()->placeholderText(), QStringLiteral("measured"));
     QVERIFY(!field()->accessibleDescription().isEmpty());
 
     // A digit typed at the window opens the field for a value of the bands, without the hint.
