@@ -116,8 +116,13 @@ MarkingReading readingOf(MarkingSystem system, ExactOhms value, bool bar)
     r.tolerance = usualTolerance(system, value, bar);
     // Two significant digits take 4 bands, three take 5: the leaded twin of a precision part is
     // banded as precision parts are.
-    const EntryResult entry =
+    EntryResult entry =
         bandsFor(value, system == MarkingSystem::ThreeDigit ? FourBands : FiveBands);
+    // Below 1 Ω three digits would begin with black, which no maker prints: 4 bands show it
+    // (R100 is brown black silver).
+    if (!entry.error && entry.setting.bandCountMode == FiveBands &&
+        entry.setting.digits[0] == Colour::Black && value.significand != 0)
+        entry = bandsFor(value, FourBands);
     if (!entry.error) {
         r.bands = entry.setting;
         r.bands->tolerance = toleranceColour(r.tolerance.percent);

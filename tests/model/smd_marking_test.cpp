@@ -288,6 +288,15 @@ TEST(SmdMarking, BandsOfTheLeadedTwin)
     EXPECT_EQ(three.found[0].bands->multiplier, Colour::Red);
     EXPECT_EQ(three.found[0].bands->tolerance, Colour::Gold);
 
+    // R100: three digits would begin with black, which no maker prints; brown black silver
+    // keeps the 1 %.
+    const Marking below1 = readMarking("R100");
+    ASSERT_TRUE(below1.found[0].bands);
+    EXPECT_EQ(below1.found[0].bands->bandCountMode, FourBands);
+    EXPECT_EQ(below1.found[0].bands->digits[0], Colour::Brown);
+    EXPECT_EQ(below1.found[0].bands->multiplier, Colour::Silver);
+    EXPECT_EQ(below1.found[0].bands->tolerance, Colour::Brown);
+
     // 0.102 ohm steps finer than the silver multiplier.
     EXPECT_FALSE(readMarking("02Z").found[0].bands);
     EXPECT_FALSE(readMarking("000").found[0].tolerance.percent.size());
