@@ -475,7 +475,9 @@ ParsedValue meterValueOf(const Number &n)
 bool meterOverload(std::string_view text)
 {
     Scanner s(trimBack(trimFront(text, Surrounding), Surrounding));
-    if (!s.takeAnyCase("open") && !s.takeAnyCase("o.l") && !s.takeAnyCase("ol"))
+    // Seven segments draw O and 0 alike: "0L" is what many read off the display.
+    if (!s.takeAnyCase("open") && !s.takeAnyCase("o.l") && !s.takeAnyCase("ol") &&
+        !s.takeAnyCase("0.l") && !s.takeAnyCase("0l"))
         return false;
     s.takeAnyCase(".");
     Scanner unit = s;

@@ -60,7 +60,7 @@ ParsedValue valueOf(const Number &n);
  */
 ParsedValue meterValueOf(const Number &n);
 
-/** Whether text is what a meter shows for an open circuit: "OL", "O.L", "open", "OL MΩ". */
+/** Whether text is what a meter shows for an open circuit: "OL", "O.L", "0L", "open", "OL MΩ". */
 bool meterOverload(std::string_view text);
 
 /**

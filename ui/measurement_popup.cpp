@@ -70,8 +70,7 @@ void MeasurementPopup::showAnswer(const std::vector<std::string> &lines, size_t 
     for (size_t i = 0; i < lines.size(); ++i) {
         const QString text = fromUtf8(lines[i]).trimmed();
         description << text;
-        // The window's face has no minus sign; a screen reader still gets the real one.
-        const QString line = QString(text).replace(QChar(0x2212), QLatin1Char('-'));
+        const QString line = inWindowFace(text);
         const size_t choice = i - firstChoice;
         if (i >= firstChoice && choice < m_choices.size()) {
             auto *button =

@@ -48,6 +48,9 @@ const MeterCase MeterCases[] = {
     { "OverloadWithMarkAndUnit", " O.L M\u03A9 ", OpenCircuit {} },
     { "OverloadLowerCase", "ol", OpenCircuit {} },
     { "Open", "Open", OpenCircuit {} },
+    // Read off seven segments, where O and 0 look alike: never a short.
+    { "OverloadWithZero", "0L", OpenCircuit {} },
+    { "OverloadWithZeroAndMark", "0.L", OpenCircuit {} },
     // Refusals.
     { "ThreeDecimalsNoPrefix", "4.632", AmbiguousMark },
     { "TenDigits", "1234567891", NotAMeterReading },
