@@ -129,7 +129,7 @@ extern const Texts GermanTexts {
     .commandLine = {
         .help = "Aufruf: tavrel [BEFEHL [OPTION]... EINGABE...]\n"
             "Entschl\u00FCsselt die Farbringe bedrahteter Widerst\u00E4nde. Ohne Befehl \u00F6ffnet\n"
-            "es das Fenster.\n"
+            "tavrel das Fenster.\n"
             "\n"
             "Befehle:\n"
             "  read FARBE...               3 bis 6 Farben in Leserichtung: der Wert und\n"
@@ -154,7 +154,7 @@ extern const Texts GermanTexts {
             "gruen ... / black, brown, red ...) oder die Kennbuchstaben nach IEC 60757\n"
             "BK BN RD OG YE GN BU VT GY WH SR GD, gro\u00DF oder klein geschrieben.\n"
             "Exit-Status: 0 alle Eingaben gelesen, 1 eine Eingabe abgelehnt oder die\n"
-            "Ausgabe gescheitert, 2 falscher Aufruf.\n"
+            "Ausgabe fehlgeschlagen, 2 falscher Aufruf.\n"
             "Mehr in der Handbuchseite: man tavrel\n",
         .tryHelp = "Mehr mit \u201Etavrel --help\u201C.",
         .openQuote = "\u201E",
@@ -172,7 +172,7 @@ extern const Texts GermanTexts {
         .otherBandCount = " passt nicht zur Anzahl Ringe, die --bands verlangt",
         .emptyLine = "nichts zu lesen",
         .windowNotStarted = "das Fenster l\u00E4sst sich nicht \u00F6ffnen: ",
-        .bandsNotColours = "die Farben ergeben eine andere Anzahl Ringe als --bands",
+        .bandsNotColours = "die Farben passen nicht zur Anzahl Ringe, die --bands verlangt",
         .readError = "die Standardeingabe lie\u00DF sich nicht lesen",
 
         .errorLine = "Fehler: ",
@@ -198,7 +198,7 @@ extern const Texts GermanTexts {
         .threeDigit = "3-stellig",
         .fourDigit = "4-stellig",
         .eia96 = "EIA-96",
-        .usual = " (\u00FCblich; nicht aufgedruckt)",
+        .usual = " (\u00FCbliche Toleranz, nicht aufgedruckt)",
         .lessLikely = "weniger wahrscheinlich: ",
         .barMeaning = "Strich unter den Ziffern: ein Teil mit \u00B11 %, so kennzeichnen manche "
                       "Hersteller E24-Werte",

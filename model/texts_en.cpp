@@ -163,7 +163,7 @@ extern const Texts EnglishTexts {
         .otherBandCount = " does not fit the band count --bands asks for",
         .emptyLine = "nothing to read",
         .windowNotStarted = "cannot open the window: ",
-        .bandsNotColours = "the colours give another band count than --bands",
+        .bandsNotColours = "the colours do not fit the band count --bands asks for",
         .readError = "standard input could not be read",
 
         // The terminal's own words, where the window's would speak of the window.
@@ -189,7 +189,7 @@ extern const Texts EnglishTexts {
         .threeDigit = "3-digit",
         .fourDigit = "4-digit",
         .eia96 = "EIA-96",
-        .usual = " (usual; not marked)",
+        .usual = " (usual tolerance, not marked)",
         .lessLikely = "less likely: ",
         .barMeaning = "bar under the digits: a \u00B11 % part, as some makers mark E24 values",
         .leadedPart = "leaded part: ",

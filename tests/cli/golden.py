@@ -114,12 +114,12 @@ def reading(colours, ohms, tolerance, low, high, series, tempco=None):
 SMD_47R_EN = """SMD 47R (EIA-96): 3.01 Ω ±1 %
 standard series: E48, E96, E192
 leaded part: orange black brown silver brown
-less likely: SMD 47R (3-digit): 47 Ω ±5 % (usual; not marked)
+less likely: SMD 47R (3-digit): 47 Ω ±5 % (usual tolerance, not marked)
   standard series: E3, E6, E12, E24, E192
   leaded part: yellow violet black gold
 """
 
-SMD_4R70_DE = """SMD 4R70 (4-stellig): 4,7 Ω ±1 % (üblich; nicht aufgedruckt)
+SMD_4R70_DE = """SMD 4R70 (4-stellig): 4,7 Ω ±1 % (übliche Toleranz, nicht aufgedruckt)
 Normreihen: E3, E6, E12, E24, E192
 bedrahtetes Bauteil: gelb violett schwarz silber braun
 """

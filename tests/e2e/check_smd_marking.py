@@ -21,13 +21,13 @@ EXPECTED = {
             "colours: brown black black red brown\n"),
            ("68x", "SMD 68X (EIA-96): 49.9 \u03a9 \u00b11 %\n",
             "colours: yellow white white gold brown\n"),
-           ("472", "SMD 472 (3-digit): 4.7 k\u03a9 \u00b15 % (usual; not marked)\n",
+           ("472", "SMD 472 (3-digit): 4.7 k\u03a9 \u00b15 % (usual tolerance, not marked)\n",
             "colours: yellow violet red gold\n")],
     "de": [("01C", "SMD 01C (EIA-96): 10 k\u03a9 \u00b11 %\n",
             "Farbringe: braun schwarz schwarz rot braun\n"),
            ("68x", "SMD 68X (EIA-96): 49,9 \u03a9 \u00b11 %\n",
             "Farbringe: gelb wei\u00df wei\u00df gold braun\n"),
-           ("4r7", "SMD 4R7 (3-stellig): 4,7 \u03a9 \u00b15 % (\u00fcblich; nicht aufgedruckt)\n",
+           ("4r7", "SMD 4R7 (3-stellig): 4,7 \u03a9 \u00b15 % (\u00fcbliche Toleranz, nicht aufgedruckt)\n",
             "Farbringe: gelb violett gold gold\n")],
 }[LANGUAGE]
 

@@ -311,15 +311,16 @@ TEST(SmdMarking, LinesInBothLanguages)
     EXPECT_EQ(
         markingLines(readMarking("4R7"), Language::German, ","),
         (std::vector<std::string> {
-            "SMD 4R7 (3-stellig): 4,7 \u03A9 \u00B15 % (\u00FCblich; nicht aufgedruckt)",
+            "SMD 4R7 (3-stellig): 4,7 \u03A9 \u00B15 % (\u00FCbliche Toleranz, nicht aufgedruckt)",
             "Normreihen: E3, E6, E12, E24, E192", "bedrahtetes Bauteil: gelb violett gold gold" }));
-    EXPECT_EQ(markingLines(readMarking("47R"), Language::English, "."),
-              (std::vector<std::string> {
-                  "SMD 47R (EIA-96): 3.01 \u03A9 \u00B11 %", "standard series: E48, E96, E192",
-                  "leaded part: orange black brown silver brown",
-                  "less likely: SMD 47R (3-digit): 47 \u03A9 \u00B15 % (usual; not marked)",
-                  "  standard series: E3, E6, E12, E24, E192",
-                  "  leaded part: yellow violet black gold" }));
+    EXPECT_EQ(
+        markingLines(readMarking("47R"), Language::English, "."),
+        (std::vector<std::string> {
+            "SMD 47R (EIA-96): 3.01 \u03A9 \u00B11 %", "standard series: E48, E96, E192",
+            "leaded part: orange black brown silver brown",
+            "less likely: SMD 47R (3-digit): 47 \u03A9 \u00B15 % (usual tolerance, not marked)",
+            "  standard series: E3, E6, E12, E24, E192",
+            "  leaded part: yellow violet black gold" }));
     EXPECT_EQ(markingLines(readMarking("0"), Language::English, "."),
               (std::vector<std::string> { "SMD 0 (3-digit): 0 \u03A9",
                                           "zero-ohm link, in no series", "leaded part: black" }));

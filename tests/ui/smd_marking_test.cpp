@@ -111,7 +111,7 @@ void SmdMarkingTest::enterSetsTheBandsAndHeadsTheDetails_data()
                     { Row::Multiplier, Red },
                     { Row::Tolerance, Gold } }
         << QStringList { QString::fromUtf8(
-               "SMD 472 (3-digit): 4.7 k\u03A9 \u00B15 % (usual; not marked)") };
+               "SMD 472 (3-digit): 4.7 k\u03A9 \u00B15 % (usual tolerance, not marked)") };
     QTest::newRow("two readings, lower case")
         << "68r" << int(FiveBands)
         << Clicks { { Row::Digit1, Yellow },
@@ -121,7 +121,7 @@ void SmdMarkingTest::enterSetsTheBandsAndHeadsTheDetails_data()
                     { Row::Tolerance, Brown } }
         << QStringList { QString::fromUtf8("SMD 68R (EIA-96): 4.99 \u03A9 \u00B11 %"),
                          QString::fromUtf8("less likely: SMD 68R (3-digit): 68 \u03A9 \u00B15 % "
-                                           "(usual; not marked)") };
+                                           "(usual tolerance, not marked)") };
 }
 
 void SmdMarkingTest::enterSetsTheBandsAndHeadsTheDetails()
