@@ -141,17 +141,6 @@ Reading readingOf(const BandSetting &s)
     return { stateOf(s), s.bandCountMode };
 }
 
-// The colour whose text a row reads, for a text of the band-count table.
-std::optional<Colour> colourReading(Row row, std::string_view text)
-{
-    for (const ColourInfo &c : Palette) {
-        const std::string_view own = row == Row::Tolerance ? c.toleranceText : c.tempCoText;
-        if (!text.empty() && own == text && offers(row, c.colour))
-            return c.colour;
-    }
-    return std::nullopt;
-}
-
 Answer answerBands(const Input &input, const Settings &settings)
 {
     const Language language = settings.locale.language;
@@ -173,9 +162,9 @@ Answer answerBands(const Input &input, const Settings &settings)
     const bool toleranceAssumed = !s.tolerance && !count.usualTolerance.empty();
     const bool tempCoAssumed = !s.tempCo && !count.usualTempCo.empty();
     if (toleranceAssumed)
-        s.tolerance = colourReading(Row::Tolerance, count.usualTolerance);
+        s.tolerance = colourShowing(Row::Tolerance, count.usualTolerance);
     if (tempCoAssumed)
-        s.tempCo = colourReading(Row::TempCo, count.usualTempCo);
+        s.tempCo = colourShowing(Row::TempCo, count.usualTempCo);
 
     Answer a = answerFor(readingOf(s), settings);
     if (wantsLines(settings) && (toleranceAssumed || tempCoAssumed)) {

@@ -28,12 +28,12 @@ std::optional<Colour> bandColour(const BandState &state, Row row)
     default:
         break;
     }
+    if (row == Row::Tolerance)
+        return colourShowing(row, state.ToleranceText);
+    if (row == Row::TempCo)
+        return colourShowing(row, state.TempCoText);
     for (const ColourInfo &c : Palette) {
-        if (!offers(row, c.colour))
-            continue;
-        if ((row == Row::Multiplier && c.multiplier == state.Multiplier) ||
-            (row == Row::Tolerance && c.toleranceText == state.ToleranceText) ||
-            (row == Row::TempCo && c.tempCoText == state.TempCoText))
+        if (c.multiplier == state.Multiplier)
             return c.colour;
     }
     return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace tavrel {
@@ -109,6 +110,22 @@ constexpr bool offers(Row row, Colour c)
         return !i.tempCoText.empty();
     }
     return false;
+}
+
+/**
+ * The colour whose band shows a text of the table in the tolerance row (per cent, "5": gold)
+ * or the coefficient row (ppm/K, "100": brown); nothing for a text no band of the row shows.
+ */
+constexpr std::optional<Colour> colourShowing(Row row, std::string_view text)
+{
+    for (const ColourInfo &c : Palette) {
+        const std::string_view shown = row == Row::Tolerance ? c.toleranceText
+            : row == Row::TempCo                             ? c.tempCoText
+                                                             : std::string_view();
+        if (!text.empty() && shown == text)
+            return c.colour;
+    }
+    return std::nullopt;
 }
 
 /** Stores what a swatch of colour c in row means into its row's field of the state. */

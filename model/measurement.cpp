@@ -239,11 +239,7 @@ std::vector<StandardPart> standardParts(ExactOhms measured, BandCountMode mode)
         part.reading.bands = *bestBands;
         part.reading.bands.tolerance = shown.tolerance;
         // On 6 bands a part has a coefficient as well: the usual one.
-        for (const ColourInfo &c : Palette) {
-            if (!info(mode).usualTempCo.empty() && c.tempCoText == info(mode).usualTempCo &&
-                offers(Row::TempCo, c.colour))
-                part.reading.bands.tempCo = c.colour;
-        }
+        part.reading.bands.tempCo = colourShowing(Row::TempCo, info(mode).usualTempCo);
         part.reading.value = *best;
         part.reading.tolerance = shown.toleranceText;
         part.reading.range = bestRange;

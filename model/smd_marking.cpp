@@ -98,15 +98,6 @@ MarkingTolerance usualTolerance(MarkingSystem system, ExactOhms value, bool bar)
     return { system == MarkingSystem::ThreeDigit ? "5" : "1", true };
 }
 
-std::optional<Colour> toleranceColour(std::string_view percent)
-{
-    for (const ColourInfo &c : Palette) {
-        if (!percent.empty() && c.toleranceText == percent)
-            return c.colour;
-    }
-    return std::nullopt;
-}
-
 MarkingReading readingOf(MarkingSystem system, ExactOhms value, bool bar)
 {
     MarkingReading r;
@@ -125,7 +116,7 @@ MarkingReading readingOf(MarkingSystem system, ExactOhms value, bool bar)
         entry = bandsFor(value, FourBands);
     if (!entry.error) {
         r.bands = entry.setting;
-        r.bands->tolerance = toleranceColour(r.tolerance.percent);
+        r.bands->tolerance = colourShowing(Row::Tolerance, r.tolerance.percent);
     }
     return r;
 }

@@ -53,10 +53,8 @@ ParsedValue parseValue(std::string_view text)
             parts.toleranceNumber.empty() ? letterPercent(parts.tolerance.front()) : written.text();
         if (percent.empty())
             return refused(EntryError::NotAValue, parts);
-        const auto shows = [&](const ColourInfo &c) { return c.toleranceText == percent; };
-        const auto colour = std::find_if(Palette.begin(), Palette.end(), shows);
-        if (colour != Palette.end())
-            result.tolerance = colour->colour;
+        if (const std::optional<Colour> colour = colourShowing(Row::Tolerance, percent))
+            result.tolerance = colour;
         else if (percent == toleranceOf({}, ThreeBands))
             result.twentyPercent = true;
         else
@@ -66,11 +64,9 @@ ParsedValue parseValue(std::string_view text)
         const TableNumber number(parts.tempCoNumber);
         if (number.text().empty())
             return refused(EntryError::NotAValue, parts);
-        const auto shows = [&](const ColourInfo &c) { return c.tempCoText == number.text(); };
-        const auto colour = std::find_if(Palette.begin(), Palette.end(), shows);
-        if (colour == Palette.end())
+        result.tempCo = colourShowing(Row::TempCo, number.text());
+        if (!result.tempCo)
             return refused(EntryError::TempCoNotShown, parts);
-        result.tempCo = colour->colour;
     }
     // Three bands have two digits and no coefficient band.
     if (result.twentyPercent &&
