@@ -18,14 +18,6 @@ namespace tavrel::cli {
 
 namespace {
 
-std::string quoted(std::string_view word, Language language)
-{
-    const CommandLineTexts &t = texts(language).commandLine;
-    std::string text(t.openQuote);
-    text.append(visible(word)).append(t.closeQuote);
-    return text;
-}
-
 Refusal refusal(std::string_view code, std::string message)
 {
     return Refusal { code, std::move(message) };
@@ -574,6 +566,14 @@ void appendJsonString(std::string &out, std::string_view text)
         }
     }
     out.push_back('"');
+}
+
+std::string quoted(std::string_view word, Language language)
+{
+    const CommandLineTexts &t = texts(language).commandLine;
+    std::string text(t.openQuote);
+    text.append(visible(word)).append(t.closeQuote);
+    return text;
 }
 
 std::string visible(std::string_view text)

@@ -85,4 +85,7 @@ void appendJsonString(std::string &out, std::string_view text);
  */
 std::string visible(std::string_view text);
 
+/** Input as a message echoes it: visible, in the language's quotation marks ("“4k7k”"). */
+std::string quoted(std::string_view word, Language language);
+
 } // namespace tavrel::cli

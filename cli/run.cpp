@@ -75,22 +75,19 @@ ExitStatus writeFailed(Output &err, int error, Language language)
 std::string usageText(const UsageError &error, Language language)
 {
     const CommandLineTexts &t = texts(language).commandLine;
-    const auto quoted = [&](std::string_view word) {
-        return std::string(t.openQuote).append(visible(word)).append(t.closeQuote);
-    };
     switch (error.problem) {
     case UsageProblem::NoCommand:
         return std::string(t.noCommand);
     case UsageProblem::UnknownCommand:
-        return std::string(t.unknownCommand) + quoted(error.word);
+        return std::string(t.unknownCommand) + quoted(error.word, language);
     case UsageProblem::UnknownOption:
-        return std::string(t.unknownOption) + quoted(error.word);
+        return std::string(t.unknownOption) + quoted(error.word, language);
     case UsageProblem::MissingInput:
-        return quoted(error.word) + std::string(t.missingInput);
+        return quoted(error.word, language) + std::string(t.missingInput);
     case UsageProblem::MissingBandCount:
         return std::string(t.missingBandCount);
     case UsageProblem::BandCount:
-        return std::string(t.badBandCount) + quoted(error.word);
+        return std::string(t.badBandCount) + quoted(error.word, language);
     case UsageProblem::BandsWithRead:
         return std::string(t.bandsWithRead);
     case UsageProblem::BandsWithSmd:

@@ -79,11 +79,9 @@ Answer answerSmd(const Input &input, const Settings &settings)
     const Marking marking = readMarking(typed);
     Answer a;
     if (marking.error) {
-        const CommandLineTexts &t = texts(settings.locale.language).commandLine;
         std::string message = markingErrorText(marking, settings.locale.language);
         if (marking.error != MarkingError::Empty)
-            message.insert(
-                0, std::string(t.openQuote) + visible(typed) + std::string(t.closeQuote) + ": ");
+            message.insert(0, quoted(typed, settings.locale.language) + ": ");
         a.refusal = Refusal { markingErrorCode(*marking.error), std::move(message) };
         return a;
     }
