@@ -97,23 +97,31 @@ Refusal entryRefusal(EntryError error, const EntryQuote &quote, std::string_view
     return refusal(entryErrorCode(error), std::move(message));
 }
 
-// The lines of a reading as the terminal says them: the colours are given in reading order,
-// so the likely end is the one given or the other, not a band at the top.
-std::vector<std::string> terminalLines(const Reading &reading, const Settings &settings)
+// The window's lines in the terminal's words: the colours are given in reading order, so the
+// likely end is the one given or the other, not a band at the top, and a reading that fits
+// them is "as given", not "as shown".
+std::vector<std::string> inTerminalWords(std::vector<std::string> lines, Language language)
 {
-    const Language language = settings.locale.language;
-    std::vector<std::string> lines =
-        readingLines(reading.state, reading.mode, language, settings.locale.decimalMark,
-                     settings.locale.thousandsMark);
     const ReadingTexts &window = texts(language).reading;
     const CommandLineTexts &terminal = texts(language).commandLine;
+    const std::string shown = "(" + std::string(texts(language).whichPart.asEntered) + ")";
     for (std::string &line : lines) {
         if (line == std::string_view(window.likelyAsEntered))
             line = terminal.likelyAsGiven;
         else if (line == std::string_view(window.likelyOtherEnd))
             line = terminal.likelyFromOtherEnd;
+        else if (line.ends_with(shown))
+            line.replace(line.size() - shown.size(), shown.size(),
+                         "(" + std::string(terminal.asGiven) + ")");
     }
     return lines;
+}
+
+std::vector<std::string> terminalLines(const Reading &reading, const Settings &settings)
+{
+    return inTerminalWords(readingLines(reading.state, reading.mode, settings.locale.language,
+                                        settings.locale.decimalMark, settings.locale.thousandsMark),
+                           settings.locale.language);
 }
 
 Answer answerFor(const Reading &reading, const Settings &settings)
@@ -334,17 +342,10 @@ Answer answerCheck(const Input &input, const Settings &settings)
         ? checkMeasurement(reading.state, reading.mode, measured.reading)
         : checkMeasurementAtStart(reading.mode, measured.reading);
     Answer a;
-    if (wantsLines(settings)) {
-        a.lines = measurementLines(m, language, settings.locale.decimalMark,
-                                   settings.locale.thousandsMark);
-        // The reading of the colours given is marked as the terminal names them.
-        const std::string shown = "(" + std::string(texts(language).whichPart.asEntered) + ")";
-        for (std::string &line : a.lines) {
-            if (line.ends_with(shown))
-                line.replace(line.size() - shown.size(), shown.size(),
-                             "(" + std::string(t.asGiven) + ")");
-        }
-    }
+    if (wantsLines(settings))
+        a.lines = inTerminalWords(measurementLines(m, language, settings.locale.decimalMark,
+                                                   settings.locale.thousandsMark),
+                                  language);
     if (wantsJson(settings))
         a.json = measurementJson(m, given, language);
     return a;
