@@ -245,8 +245,12 @@ std::optional<ExitStatus> runLabels(std::span<const std::string_view> arguments,
         return UsageFault;
     }
     const CommandLine &line = std::get<CommandLine>(parsed);
-    if (line.command != Command::Labels)
-        return run(rest, settings, streams); // --help, --version
+    if (line.command != Command::Labels) {
+        // --help or --version, answered as for any command.
+        const std::vector<std::string> asked = argumentsOf(line);
+        const std::vector<std::string_view> words(asked.begin(), asked.end());
+        return run(words, settings, streams);
+    }
     SheetGeometry sheet = defaultSheet(environmentVariable).geometry;
     if (options.sheet) {
         const auto read = readSheet(*options.sheet);

@@ -140,10 +140,18 @@ extern const Texts GermanTexts {
             "  check MESSWERT [FARBE...]   welche Lesarten zu einem Messwert passen\n"
             "  smd CODE...                 SMD-Aufdrucke (472, 4R7, 1002, 01C): Wert,\n"
             "                              Toleranz und die Ringe eines bedrahteten Bauteils\n"
+            "  labels -o DATEI EINGABE...  eine PDF-Datei mit Etiketten f\u00FCr Bauteilk\u00E4sten,\n"
+            "                              eines je Wert (4k7, \"10k 1%\") oder Farben (\"gelb\n"
+            "                              violett rot gold\"): Ringe, Farbnamen, Wert und\n"
+            "                              SMD-Codes\n"
             "\n"
             "Optionen:\n"
-            "  --bands N      bands und check: N Ringe (3 bis 6)\n"
+            "  --bands N      bands, check und labels: N Ringe (3 bis 6)\n"
             "  --json         ein JSON-Objekt je Eingabe, auch f\u00FCr abgelehnte\n"
+            "  -o DATEI       labels: die zu schreibende PDF-Datei (\"-\": Standardausgabe)\n"
+            "  --sheet NAME   labels: der Etikettenbogen; --sheet list nennt sie\n"
+            "  --skip N       labels: nach N schon benutzten Etiketten beginnen\n"
+            "  --outline      labels: Schnittlinien um die Etiketten, f\u00FCr Normalpapier\n"
             "  -h, --help     diese Hilfe zeigen und beenden\n"
             "  -V, --version  die Version zeigen und beenden\n"
             "\n"
@@ -159,7 +167,7 @@ extern const Texts GermanTexts {
         .tryHelp = "Mehr mit \u201Etavrel --help\u201C.",
         .openQuote = "\u201E",
         .closeQuote = "\u201C",
-        .noCommand = "ein Befehl fehlt: read, bands, check oder smd",
+        .noCommand = "ein Befehl fehlt: read, bands, check, smd oder labels",
         .unknownCommand = "unbekannter Befehl ",
         .unknownOption = "unbekannte Option ",
         .missingInput = " braucht mindestens eine Eingabe",

@@ -132,10 +132,17 @@ extern const Texts EnglishTexts {
             "  check MEASURED [COLOUR...]  which readings fit a measured value\n"
             "  smd CODE...                 SMD resistor markings (472, 4R7, 1002, 01C):\n"
             "                              value, tolerance and the bands of a leaded part\n"
+            "  labels -o FILE INPUT...     a PDF of labels for parts drawers, one for each\n"
+            "                              value (4k7, \"10k 1%\") or colours (\"yellow violet\n"
+            "                              red gold\"): bands, colour names, value, SMD codes\n"
             "\n"
             "Options:\n"
-            "  --bands N      bands and check: N bands (3 to 6)\n"
+            "  --bands N      bands, check and labels: N bands (3 to 6)\n"
             "  --json         one JSON object per input, refusals included\n"
+            "  -o FILE        labels: the PDF to write (\"-\": standard output)\n"
+            "  --sheet NAME   labels: the label sheet; --sheet list names them\n"
+            "  --skip N       labels: begin after N labels already used\n"
+            "  --outline      labels: cut lines around the labels, for plain paper\n"
             "  -h, --help     show this help and exit\n"
             "  -V, --version  show the version and exit\n"
             "\n"
@@ -150,7 +157,7 @@ extern const Texts EnglishTexts {
         .tryHelp = "Try \u201Ctavrel --help\u201D.",
         .openQuote = "\u201C",
         .closeQuote = "\u201D",
-        .noCommand = "a command is missing: read, bands, check or smd",
+        .noCommand = "a command is missing: read, bands, check, smd or labels",
         .unknownCommand = "unknown command ",
         .unknownOption = "unknown option ",
         .missingInput = " needs at least one input",
