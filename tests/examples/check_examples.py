@@ -277,7 +277,8 @@ def main():
     if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
-    tavrel, window_lines, source = sys.argv[1:]
+    # Absolute: the commands run in a scratch directory of their own.
+    tavrel, window_lines, source = (os.path.abspath(a) for a in sys.argv[1:])
     try:
         examples = collect(source)
         failures = []
