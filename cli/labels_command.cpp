@@ -7,6 +7,7 @@
 #include "model/label_sheet.h"
 #include "model/texts.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -44,7 +45,7 @@ void usageError(const Streams &streams, const Settings &settings, const std::str
     std::fputs(inCharset(tryHelp + "\n", settings.locale).c_str(), streams.err);
 }
 
-std::optional<std::string> sheetProblem(SheetError error, std::string_view sheet, Language language)
+std::string sheetProblem(SheetError error, std::string_view sheet, Language language)
 {
     const LabelTexts &t = texts(language).labels;
     const std::string q = quoted(sheet, language);
@@ -73,7 +74,8 @@ std::string sheetList(Language language)
     std::string list;
     for (size_t i = 0; i < NamedSheets.size(); ++i) {
         const std::string_view name = NamedSheets[i].name;
-        list.append(name).append(8 - name.size(), ' ').append(descriptions[i]);
+        list.append(name).append(std::max<size_t>(8, name.size() + 1) - name.size(), ' ');
+        list.append(descriptions[i]);
         if (name == chosen)
             list.append(t.defaultSheet);
         list.push_back('\n');
@@ -255,7 +257,7 @@ std::optional<ExitStatus> runLabels(std::span<const std::string_view> arguments,
     if (options.sheet) {
         const auto read = readSheet(*options.sheet);
         if (const auto *error = std::get_if<SheetError>(&read)) {
-            usageError(streams, settings, *sheetProblem(*error, *options.sheet, language));
+            usageError(streams, settings, sheetProblem(*error, *options.sheet, language));
             return UsageFault;
         }
         sheet = std::get<SheetGeometry>(read);

@@ -10,6 +10,7 @@
 
 #include "cli/run.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
