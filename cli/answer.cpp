@@ -144,29 +144,13 @@ Reading readingOf(const BandSetting &s)
 Answer answerBands(const Input &input, const Settings &settings)
 {
     const Language language = settings.locale.language;
-    const std::string typed = inputText(input);
-    const BandCountMode mode =
-        settings.bands ? bandCountFromIndex(*settings.bands - 3) : ThreeBands;
-    EntryResult entry = readEntry(typed, mode);
-    if (entry.error)
-        return refused(entryRefusal(*entry.error, entry.quote, typed, language));
-    // A count asked for stays that count: a value that calls for another is refused, not moved.
-    if (settings.bands && entry.setting.bandCountMode != mode)
-        return refused(refusal("other_band_count",
-                               quoted(typed, language) +
-                                   std::string(texts(language).commandLine.otherBandCount)));
-
-    // A part has a tolerance band whether or not one was typed: the usual one of its count.
-    BandSetting &s = entry.setting;
-    const BandCountInfo &count = info(s.bandCountMode);
-    const bool toleranceAssumed = !s.tolerance && !count.usualTolerance.empty();
-    const bool tempCoAssumed = !s.tempCo && !count.usualTempCo.empty();
-    if (toleranceAssumed)
-        s.tolerance = colourShowing(Row::Tolerance, count.usualTolerance);
-    if (tempCoAssumed)
-        s.tempCo = colourShowing(Row::TempCo, count.usualTempCo);
-
-    Answer a = answerFor(readingOf(s), settings);
+    const ValueReading v = readValue(inputText(input), settings);
+    if (v.refusal)
+        return refused(*v.refusal);
+    const bool toleranceAssumed = v.toleranceAssumed;
+    const bool tempCoAssumed = v.tempCoAssumed;
+    const BandCountInfo &count = info(v.reading.mode);
+    Answer a = answerFor(v.reading, settings);
     if (wantsLines(settings) && (toleranceAssumed || tempCoAssumed)) {
         const CommandLineTexts &t = texts(language).commandLine;
         std::string note(toleranceAssumed && tempCoAssumed ? t.bothAssumed
@@ -176,17 +160,17 @@ Answer answerBands(const Input &input, const Settings &settings)
         a.lines.insert(a.lines.begin() + 2, std::move(note));
     }
     // No band marks a power rating typed with the value: said, as the window says it.
-    if (wantsLines(settings) && !entry.power.empty())
-        a.lines.push_back(powerNote(quoted(entry.power, language), language));
+    if (wantsLines(settings) && !v.power.empty())
+        a.lines.push_back(powerNote(quoted(v.power, language), language));
     if (wantsJson(settings)) {
         a.json.pop_back();
         a.json.append(",\"tolerance_assumed\":").append(toleranceAssumed ? "true" : "false");
         a.json.append(",\"tempco_assumed\":").append(tempCoAssumed ? "true" : "false");
         a.json.append(",\"power_rating\":");
-        if (entry.power.empty())
+        if (v.power.empty())
             a.json.append("null");
         else
-            appendJsonString(a.json, entry.power);
+            appendJsonString(a.json, v.power);
         a.json.push_back('}');
     }
     return a;
@@ -459,6 +443,50 @@ std::string acceptedColours(Language language)
 
 } // namespace
 
+ValueReading readValue(std::string_view typed, const Settings &settings)
+{
+    const Language language = settings.locale.language;
+    ValueReading v;
+    const BandCountMode mode =
+        settings.bands ? bandCountFromIndex(*settings.bands - 3) : ThreeBands;
+    EntryResult entry = readEntry(typed, mode);
+    if (entry.error) {
+        v.refusal = entryRefusal(*entry.error, entry.quote, typed, language);
+        return v;
+    }
+    // A count asked for stays that count: a value that calls for another is refused, not moved.
+    if (settings.bands && entry.setting.bandCountMode != mode) {
+        v.refusal = refusal("other_band_count",
+                            quoted(typed, language) +
+                                std::string(texts(language).commandLine.otherBandCount));
+        return v;
+    }
+    // A part has a tolerance band whether or not one was typed: the usual one of its count.
+    BandSetting &s = entry.setting;
+    const BandCountInfo &count = info(s.bandCountMode);
+    v.toleranceAssumed = !s.tolerance && !count.usualTolerance.empty();
+    v.tempCoAssumed = !s.tempCo && !count.usualTempCo.empty();
+    if (v.toleranceAssumed)
+        s.tolerance = colourShowing(Row::Tolerance, count.usualTolerance);
+    if (v.tempCoAssumed)
+        s.tempCo = colourShowing(Row::TempCo, count.usualTempCo);
+    v.reading = readingOf(s);
+    v.power = std::move(entry.power);
+    return v;
+}
+
+std::string refusalJson(std::string_view input, const Refusal &why)
+{
+    std::string json = "{\"input\":";
+    appendJsonString(json, input);
+    json.append(",\"error\":{\"code\":");
+    appendJsonString(json, why.code);
+    json.append(",\"message\":");
+    appendJsonString(json, why.message);
+    json.append("}}");
+    return json;
+}
+
 ColourReading readColours(std::span<const std::string> words, Language language)
 {
     const CommandLineTexts &t = texts(language).commandLine;
@@ -515,15 +543,8 @@ Answer answer(Command command, const Input &input, const Settings &settings)
             refusal("empty", std::string(texts(settings.locale.language).commandLine.emptyLine)));
         break;
     }
-    if (a.refusal && wantsJson(settings)) {
-        a.json = "{\"input\":";
-        appendJsonString(a.json, inputText(input));
-        a.json.append(",\"error\":{\"code\":");
-        appendJsonString(a.json, a.refusal->code);
-        a.json.append(",\"message\":");
-        appendJsonString(a.json, a.refusal->message);
-        a.json.append("}}");
-    }
+    if (a.refusal && wantsJson(settings))
+        a.json = refusalJson(inputText(input), *a.refusal);
     return a;
 }
 

@@ -70,6 +70,24 @@ struct ColourReading
 };
 ColourReading readColours(std::span<const std::string> words, Language language);
 
+/**
+ * The bands of a value typed as the bands command reads it ("4k7", "10k 1%"), for the fewest
+ * bands that show it or those --bands asks for; a tolerance or coefficient not typed is the
+ * usual one of the band count. Or the refusal of it.
+ */
+struct ValueReading
+{
+    Reading reading;
+    bool toleranceAssumed = false;
+    bool tempCoAssumed = false;
+    std::string power; // a power rating typed with the value, which no band shows
+    std::optional<Refusal> refusal;
+};
+ValueReading readValue(std::string_view typed, const Settings &settings);
+
+/** The JSON object that answers a refused input. */
+std::string refusalJson(std::string_view input, const Refusal &why);
+
 /** The answer to one input of a command. */
 Answer answer(Command command, const Input &input, const Settings &settings);
 

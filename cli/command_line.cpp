@@ -16,11 +16,12 @@ struct CommandName
     Command command;
 };
 
-constexpr std::array<CommandName, 4> Commands { {
+constexpr std::array<CommandName, 5> Commands { {
     { "read", Command::Read },
     { "bands", Command::Bands },
     { "check", Command::Check },
     { "smd", Command::Smd },
+    { "labels", Command::Labels },
 } };
 
 std::optional<int> bandCount(std::string_view text)
@@ -111,9 +112,10 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
     line.standardInput = dash;
     if (dash)
         return line;
-    if (line.command == Command::Bands || line.command == Command::Smd) {
+    const bool values = line.command == Command::Bands || line.command == Command::Labels;
+    if (values || line.command == Command::Smd) {
         for (std::string_view value : operands) {
-            if (line.command == Command::Bands && !line.inputs.empty() && qualifiesValue(value))
+            if (values && !line.inputs.empty() && qualifiesValue(value))
                 line.inputs.back().front().append(" ").append(value);
             else
                 line.inputs.push_back({ std::string(value) });
@@ -159,7 +161,7 @@ Input inputFromLine(Command command, std::string_view line)
 {
     if (line.ends_with('\r'))
         line.remove_suffix(1);
-    if (command == Command::Bands || command == Command::Smd)
+    if (command == Command::Bands || command == Command::Smd || command == Command::Labels)
         return { std::string(line) };
     Input words;
     size_t at = 0;

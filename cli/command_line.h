@@ -6,6 +6,7 @@
 //   tavrel read COLOUR...                 tavrel bands [--bands N] VALUE...
 //   tavrel check [--bands N] MEASURED [COLOUR...]   tavrel smd CODE...
 //   tavrel --help | -h                    tavrel --version | -V
+//   tavrel labels ... (its own options: cli/labels_command.h)
 //
 // --json and --bands may stand anywhere; "--" ends the options; a single "-" in place of the
 // inputs reads them from standard input, one a line.
@@ -20,7 +21,7 @@
 
 namespace tavrel::cli {
 
-enum class Command : uint8_t { Read, Bands, Check, Help, Version, Smd };
+enum class Command : uint8_t { Read, Bands, Check, Help, Version, Smd, Labels };
 
 /** One input: the words of one answer's question, as given or as read from a line. */
 using Input = std::vector<std::string>;

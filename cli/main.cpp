@@ -3,17 +3,13 @@
 // terminal. It links no window system, so a command starts as fast as a bare program and runs
 // where there is no display; the window comes in a module loaded only to open it.
 
+#include "cli/module.h"
 #include "cli/run.h"
 #include "model/texts.h"
 #include "model/user_locale.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdlib>
-#include <cstring>
-#include <dlfcn.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -44,35 +40,13 @@ void complain(std::string_view message, const tavrel::UserLocale &locale)
     std::fputs(tavrel::inCharset(line, locale).c_str(), stderr);
 }
 
-// Opens the window: loads the window module (in the private directory as installed, or beside
-// this program in a build tree) and enters it in this process, which spares the window's first
-// frame a second program start. Returns the window's exit status; when no module loads, 127,
-// with why in `failure`.
+// Opens the window: loads the window module and enters it in this process, which spares the
+// window's first frame a second program start. Returns the window's exit status; when no
+// module loads, 127, with why in `failure`.
 int openWindow(std::string &failure)
 {
-    char self[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) {
-        failure = std::string("/proc/self/exe: ") + std::strerror(errno);
-        return 127;
-    }
-    const std::string dir(self, std::string_view(self, size_t(n)).rfind('/') + 1);
-    for (const char *place : { TAVREL_WINDOW_FROM_COMMAND "/", "" }) {
-        const std::string path = dir + place + TAVREL_WINDOW_MODULE;
-        if (::access(path.c_str(), F_OK) != 0) {
-            failure = path + ": " + std::strerror(errno);
-            continue;
-        }
-        void *module = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
-        void *entry = module ? ::dlsym(module, TAVREL_WINDOW_ENTRY) : nullptr;
-        if (!entry) {
-            failure = ::dlerror();
-            return 127;
-        }
-        failure.clear();
-        return reinterpret_cast<int (*)()>(entry)();
-    }
-    return 127;
+    void *entry = tavrel::cli::moduleEntry(TAVREL_WINDOW_MODULE, TAVREL_WINDOW_ENTRY, failure);
+    return entry ? reinterpret_cast<int (*)()>(entry)() : 127;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/run.h"
 
+#include "cli/labels_command.h"
+
 #include "model/texts.h"
 
 #include <cerrno>
@@ -53,6 +55,8 @@ private:
     int m_error = 0;
 };
 
+} // namespace
+
 // The system's reason for an error, in the user's language where the C library has it: the
 // locale is set only now, so that an answer never waits for it.
 std::string systemReason(int error)
@@ -61,6 +65,8 @@ std::string systemReason(int error)
     std::setlocale(LC_CTYPE, "");
     return std::strerror(error);
 }
+
+namespace {
 
 ExitStatus writeFailed(Output &err, int error, Language language)
 {
@@ -71,6 +77,8 @@ ExitStatus writeFailed(Output &err, int error, Language language)
     err.flush();
     return WriteFailed;
 }
+
+} // namespace
 
 std::string usageText(const UsageError &error, Language language)
 {
@@ -97,6 +105,8 @@ std::string usageText(const UsageError &error, Language language)
     }
     return {};
 }
+
+namespace {
 
 // Whether a whole line of input is read already: its answer follows without waiting, and one
 // write serves both. Where the stream cannot tell, every answer is written at once.
@@ -205,6 +215,8 @@ ExitStatus run(std::span<const std::string_view> arguments, const Settings &sett
     const Language language = settings.locale.language;
     Output out(streams.out, settings.locale);
     Output err(streams.err, settings.locale);
+    if (const std::optional<ExitStatus> labels = runLabels(arguments, settings, streams))
+        return *labels;
     const auto parsed = parseCommandLine(arguments);
     if (const auto *error = std::get_if<UsageError>(&parsed)) {
         err.text("tavrel: " + usageText(*error, language) + '\n');

@@ -29,4 +29,10 @@ struct Streams
 ExitStatus run(std::span<const std::string_view> arguments, const Settings &settings,
                const Streams &streams);
 
+/** A usage error as the terminal says it, without the program's name. */
+std::string usageText(const UsageError &error, Language language);
+
+/** The system's reason for an error number, in the user's language where the C library has it. */
+std::string systemReason(int error);
+
 } // namespace tavrel::cli

@@ -322,6 +322,17 @@ std::optional<std::string> markingOf(ExactOhms value, MarkingSystem system)
     return std::string { char('0' + index / 10), char('0' + index % 10), letter->letter };
 }
 
+std::vector<SmdCode> markingsOf(ExactOhms value)
+{
+    std::vector<SmdCode> codes;
+    for (MarkingSystem system :
+         { MarkingSystem::ThreeDigit, MarkingSystem::FourDigit, MarkingSystem::Eia96 }) {
+        if (std::optional<std::string> code = markingOf(value, system))
+            codes.push_back({ system, std::move(*code) });
+    }
+    return codes;
+}
+
 std::string markingLine(const Marking &marking, const MarkingReading &reading, Language language,
                         std::string_view decimalSeparator)
 {

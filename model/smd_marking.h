@@ -100,6 +100,22 @@ Marking readMarking(std::string_view text);
  */
 std::optional<std::string> markingOf(ExactOhms value, MarkingSystem system);
 
+/** A code that marks a value, and the system it is written in. */
+struct SmdCode
+{
+    MarkingSystem system;
+    std::string code;
+
+    friend bool operator==(const SmdCode &, const SmdCode &) = default;
+};
+
+/**
+ * Every code that marks a value, in the order of the systems (3-digit, 4-digit, EIA-96): 10 kΩ
+ * is 103, 1002 and 01C; 4.7 kΩ 472 and 4701; 4.75 kΩ 4751 and 66B. Empty where no system writes
+ * it (0.0005 Ω, above 1 GΩ). Tolerance decides nothing: a code marks the value alone.
+ */
+std::vector<SmdCode> markingsOf(ExactOhms value);
+
 /**
  * A reading in one line, "SMD 01C (EIA-96): 10 kΩ ±1 %"; a tolerance the marking leaves
  * unsaid is called the usual one.

@@ -185,6 +185,28 @@ struct SmdTexts
     Text bandsWithSmd; // the terminal's usage error for smd with --bands
 };
 
+/** What the labels command says (tavrel labels), and the words a label adds. */
+struct LabelTexts
+{
+    Text documentTitle; // the PDF's title
+    // The sheets known by name, in the order of NamedSheets (model/label_sheet.h).
+    Text sheetL7157, sheet5160, sheetRoll62, sheetTape12;
+    Text defaultSheet; // after the description of the sheet the user's paper calls for
+    Text ownSheet; // the last line of --sheet list: how to give a sheet of one's own
+    // Usage errors.
+    Text missingOutput;
+    Text missingValue; // after the quoted option that needs one
+    Text unknownSheet; // after the quoted sheet
+    Text malformedSheet, sheetTooSmall, sheetOverlapping, sheetOffPage; // after the quoted sheet
+    Text badSkip; // before the quoted word
+    Text skipBeyondSheet; // before the number of labels a sheet holds
+    Text jsonWithStandardOutput;
+    // Failures after the inputs are read.
+    Text nothingToPrint; // every input refused: no file written
+    Text notDrawn; // before why the labels could not be drawn
+    Text cannotWrite; // before the quoted file; the system's reason follows
+};
+
 /** The modifier keys as a keyboard in the language labels them, in shortcuts the window shows. */
 struct KeyTexts
 {
@@ -236,6 +258,8 @@ struct Texts
     CommandLineTexts commandLine;
 
     SmdTexts smd;
+
+    LabelTexts labels;
 
     // The window's shortcuts as its menu writes them: "Strg+C" in German.
     KeyTexts keys;

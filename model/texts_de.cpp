@@ -140,10 +140,18 @@ extern const Texts GermanTexts {
             "  check MESSWERT [FARBE...]   welche Lesarten zu einem Messwert passen\n"
             "  smd CODE...                 SMD-Aufdrucke (472, 4R7, 1002, 01C): Wert,\n"
             "                              Toleranz und die Ringe eines bedrahteten Bauteils\n"
+            "  labels -o DATEI EINGABE...  eine PDF-Datei mit Etiketten f\u00FCr Bauteilk\u00E4sten,\n"
+            "                              eines je Wert (4k7, \"10k 1%\") oder Farben (\"gelb\n"
+            "                              violett rot gold\"): Ringe, Farbnamen, Wert und\n"
+            "                              SMD-Codes\n"
             "\n"
             "Optionen:\n"
-            "  --bands N      bands und check: N Ringe (3 bis 6)\n"
+            "  --bands N      bands, check und labels: N Ringe (3 bis 6)\n"
             "  --json         ein JSON-Objekt je Eingabe, auch f\u00FCr abgelehnte\n"
+            "  -o DATEI       labels: die zu schreibende PDF-Datei (\"-\": Standardausgabe)\n"
+            "  --sheet NAME   labels: der Etikettenbogen; --sheet list nennt sie\n"
+            "  --skip N       labels: nach N schon benutzten Etiketten beginnen\n"
+            "  --outline      labels: Schnittlinien um die Etiketten, f\u00FCr Normalpapier\n"
             "  -h, --help     diese Hilfe zeigen und beenden\n"
             "  -V, --version  die Version zeigen und beenden\n"
             "\n"
@@ -159,7 +167,7 @@ extern const Texts GermanTexts {
         .tryHelp = "Mehr mit \u201Etavrel --help\u201C.",
         .openQuote = "\u201E",
         .closeQuote = "\u201C",
-        .noCommand = "ein Befehl fehlt: read, bands, check oder smd",
+        .noCommand = "ein Befehl fehlt: read, bands, check, smd oder labels",
         .unknownCommand = "unbekannter Befehl ",
         .unknownOption = "unbekannte Option ",
         .missingInput = " braucht mindestens eine Eingabe",
@@ -218,6 +226,33 @@ extern const Texts GermanTexts {
                               "desselben Werts ein",
         .bandsWithSmd = "--bands geh\u00F6rt zu bands und check; smd w\u00E4hlt die Ringe nach dem "
                         "Aufdruck",
+    },
+    .labels = {
+        .documentTitle = "Etiketten f\u00FCr Ihre Bauteile",
+        .sheetL7157 = "A4, 3 \u00D7 11 Etiketten zu 64 \u00D7 24,3 mm",
+        .sheet5160 = "US Letter, 3 \u00D7 10 Etiketten zu 2\u215D \u00D7 1 Zoll (66,7 \u00D7 25,4 mm)",
+        .sheetRoll62 = "Endlosrolle 62 mm, ein Etikett zu 62 \u00D7 29 mm je Seite",
+        .sheetTape12 = "Schriftband 12 mm, ein Streifen zu 64 mm je Seite",
+        .defaultSheet = " (hier die Vorgabe)",
+        .ownSheet = "oder ein eigener Bogen, in mm: --sheet SEITE:RASTER:ETIKETT:R\u00C4NDER[:ABSTAND], "
+                    "etwa 210x297:3x8:70x37:0x0,5",
+        .missingOutput = "labels braucht -o DATEI, die zu schreibende PDF-Datei (\u201E-\u201C: "
+                         "Standardausgabe)",
+        .missingValue = " braucht einen Wert",
+        .unknownSheet = " ist kein Bogen; \u201Etavrel labels --sheet list\u201C nennt sie",
+        .malformedSheet = " ist kein Bogen: ein eigener Bogen ist SEITE:RASTER:ETIKETT:R\u00C4NDER"
+                          "[:ABSTAND] in mm, etwa 210x297:3x8:70x37:0x0,5",
+        .sheetTooSmall = ": Etiketten von mindestens 8 \u00D7 8 mm, mindestens eines",
+        .sheetOverlapping = ": die Etiketten \u00FCberlappen; der Abstand ist kleiner als ein "
+                            "Etikett",
+        .sheetOffPage = ": die Etiketten reichen \u00FCber die Seite hinaus",
+        .badSkip = "--skip nimmt die Anzahl schon benutzter Etiketten, nicht ",
+        .skipBeyondSheet = "--skip z\u00E4hlt die benutzten Etiketten eines Bogens, weniger als ",
+        .jsonWithStandardOutput = "--json schreibt seinen Bericht auf die Standardausgabe, wo -o - "
+                                  "die PDF-Datei hinschreibt",
+        .nothingToPrint = "nichts geschrieben: alle Eingaben wurden abgelehnt",
+        .notDrawn = "die Etiketten lie\u00DFen sich nicht zeichnen: ",
+        .cannotWrite = "die Datei l\u00E4sst sich nicht schreiben: ",
     },
     .keys = {
         .ctrl = "Strg",

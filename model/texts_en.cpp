@@ -132,10 +132,17 @@ extern const Texts EnglishTexts {
             "  check MEASURED [COLOUR...]  which readings fit a measured value\n"
             "  smd CODE...                 SMD resistor markings (472, 4R7, 1002, 01C):\n"
             "                              value, tolerance and the bands of a leaded part\n"
+            "  labels -o FILE INPUT...     a PDF of labels for parts drawers, one for each\n"
+            "                              value (4k7, \"10k 1%\") or colours (\"yellow violet\n"
+            "                              red gold\"): bands, colour names, value, SMD codes\n"
             "\n"
             "Options:\n"
-            "  --bands N      bands and check: N bands (3 to 6)\n"
+            "  --bands N      bands, check and labels: N bands (3 to 6)\n"
             "  --json         one JSON object per input, refusals included\n"
+            "  -o FILE        labels: the PDF to write (\"-\": standard output)\n"
+            "  --sheet NAME   labels: the label sheet; --sheet list names them\n"
+            "  --skip N       labels: begin after N labels already used\n"
+            "  --outline      labels: cut lines around the labels, for plain paper\n"
             "  -h, --help     show this help and exit\n"
             "  -V, --version  show the version and exit\n"
             "\n"
@@ -150,7 +157,7 @@ extern const Texts EnglishTexts {
         .tryHelp = "Try \u201Ctavrel --help\u201D.",
         .openQuote = "\u201C",
         .closeQuote = "\u201D",
-        .noCommand = "a command is missing: read, bands, check or smd",
+        .noCommand = "a command is missing: read, bands, check, smd or labels",
         .unknownCommand = "unknown command ",
         .unknownOption = "unknown option ",
         .missingInput = " needs at least one input",
@@ -206,6 +213,31 @@ extern const Texts EnglishTexts {
         .markingDescription = "An SMD marking such as 472, 1002 or 01C: Enter sets the bands of the "
                               "same value",
         .bandsWithSmd = "--bands goes with bands and check; smd gives the bands the marking calls for",
+    },
+    .labels = {
+        .documentTitle = "Labels for your parts",
+        .sheetL7157 = "A4, 3 \u00D7 11 labels of 64 \u00D7 24.3 mm",
+        .sheet5160 = "US Letter, 3 \u00D7 10 labels of 2\u215D \u00D7 1 in (66.7 \u00D7 25.4 mm)",
+        .sheetRoll62 = "62 mm continuous roll, one label of 62 \u00D7 29 mm a page",
+        .sheetTape12 = "12 mm tape, one strip of 64 mm a page",
+        .defaultSheet = " (default here)",
+        .ownSheet = "or a sheet of your own, in mm: --sheet PAGE:GRID:LABEL:MARGINS[:PITCH], "
+                    "such as 210x297:3x8:70x37:0x0.5",
+        .missingOutput = "labels needs -o FILE, the PDF to write (\u201C-\u201D: standard output)",
+        .missingValue = " needs a value",
+        .unknownSheet = " is no sheet; \u201Ctavrel labels --sheet list\u201D names them",
+        .malformedSheet = " is no sheet: a sheet of your own is PAGE:GRID:LABEL:MARGINS[:PITCH] "
+                          "in mm, such as 210x297:3x8:70x37:0x0.5",
+        .sheetTooSmall = ": labels of at least 8 \u00D7 8 mm, at least one of them",
+        .sheetOverlapping = ": the labels overlap; the pitch is smaller than a label",
+        .sheetOffPage = ": the labels run off the page",
+        .badSkip = "--skip takes the number of labels already used, not ",
+        .skipBeyondSheet = "--skip counts the used labels of one sheet, fewer than ",
+        .jsonWithStandardOutput = "--json writes its report to standard output, where -o - puts "
+                                  "the PDF",
+        .nothingToPrint = "nothing written: every input was refused",
+        .notDrawn = "the labels could not be drawn: ",
+        .cannotWrite = "cannot write ",
     },
     .keys = {
         .ctrl = "Ctrl",

@@ -92,15 +92,15 @@ struct AsciiForm
 };
 
 // Everything the catalogues, the colour names and the locale table write beyond ASCII.
-constexpr std::array<AsciiForm, 29> AsciiForms { {
-    { "\u00A0", " " },    { "\u00B0", "deg" }, { "\u00B1", "+/-" }, { "\u00B5", "u" },
-    { "\u00C4", "Ae" },   { "\u00D6", "Oe" },  { "\u00DC", "Ue" },  { "\u00DF", "ss" },
-    { "\u00E4", "ae" },   { "\u00F6", "oe" },  { "\u00FC", "ue" },  { "\u00D7", "x" },
-    { "\u03A9", "ohm" },  { "\u03BC", "u" },   { "\u2009", " " },   { "\u2013", "-" },
-    { "\u2014", "-" },    { "\u2018", "'" },   { "\u2019", "'" },   { "\u201A", "'" },
-    { "\u201C", "\"" },   { "\u201D", "\"" },  { "\u201E", "\"" },  { "\u2026", "..." },
-    { "\u202F", " " },    { "\u2212", "-" },   { "\u066B", "." },   { "\u066C", "," },
-    { "\u2122", "(TM)" },
+constexpr std::array<AsciiForm, 30> AsciiForms { {
+    { "\u00A0", " " },    { "\u00B0", "deg" },  { "\u00B1", "+/-" }, { "\u00B5", "u" },
+    { "\u00C4", "Ae" },   { "\u00D6", "Oe" },   { "\u00DC", "Ue" },  { "\u00DF", "ss" },
+    { "\u00E4", "ae" },   { "\u00F6", "oe" },   { "\u00FC", "ue" },  { "\u00D7", "x" },
+    { "\u03A9", "ohm" },  { "\u03BC", "u" },    { "\u2009", " " },   { "\u2013", "-" },
+    { "\u2014", "-" },    { "\u2018", "'" },    { "\u2019", "'" },   { "\u201A", "'" },
+    { "\u201C", "\"" },   { "\u201D", "\"" },   { "\u201E", "\"" },  { "\u2026", "..." },
+    { "\u202F", " " },    { "\u2212", "-" },    { "\u066B", "." },   { "\u066C", "," },
+    { "\u2122", "(TM)" }, { "\u215D", " 5/8" },
 } };
 
 // language[_territory][.codeset][@modifier] -> language[_territory]

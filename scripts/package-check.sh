@@ -170,7 +170,7 @@ install_package() {
     private=$(dirname "$(grep '/tavrel-helpviewer\.so$' "$work/files")")
     echo "private directory $private"
     local f
-    for f in tavrel-window.so tavrel-helpviewer.so tavrel_e.chm tavrel_g.chm; do
+    for f in tavrel-window.so tavrel-helpviewer.so tavrel-labels.so tavrel_e.chm tavrel_g.chm; do
         in_root test -f "$private/$f" || fail "$private/$f missing"
     done
 }
@@ -189,6 +189,12 @@ run_command() {
     answer=$($sudo "${terminal[@]}" tavrel read yellow violet red gold) || fail "tavrel read failed"
     echo "$answer"
     [[ $(sed -n 2p <<<"$answer") == "4.7 kΩ ±5 %" ]] || fail "tavrel read gave another answer"
+    # The label module, found in the private directory and drawing with no display.
+    local size
+    size=$($sudo "${terminal[@]}" tavrel labels --sheet roll62 -o - 4k7 | wc -c) ||
+        fail "tavrel labels failed"
+    echo "tavrel labels: a PDF of $size bytes"
+    ((size > 1000)) || fail "tavrel labels wrote no PDF"
 }
 
 # The main window once it shows; fails when the program ends before.

@@ -39,6 +39,8 @@ if ((test_set)); then
         xvfb xauth x11-utils x11-apps xdotool imagemagick python3 python3-xlib openbox
         weston dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
         locales valgrind
+        # the labels as printed: PDFs rendered and read (pdftoppm, pdftotext, pdffonts)
+        poppler-utils
         # the package check: cpack's DEB generator (dpkg-shlibdeps, file), lintian and the
         # menu entry and metainfo validators
         dpkg-dev file lintian desktop-file-utils appstream

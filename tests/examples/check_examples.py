@@ -27,6 +27,9 @@ Window examples, in help pages only: a comment saying what the user did, right b
         popup and the details show it; with no colours, at start (4 bands, none chosen).
 Colours are written as the terminal takes them, in the page's language or English.
 
+Commands run in an empty scratch directory: a file an example writes (tavrel labels -o) lands
+there and nowhere else.
+
 Inside a block, HTML entities are undone and tags (<b>, <i>) left out. English documents run
 with LANG=en_GB.UTF-8, German ones with LANG=de_DE.UTF-8.
 """
@@ -38,6 +41,7 @@ import re
 import shlex
 import subprocess
 import sys
+import tempfile
 
 LOCALES = {"en": "en_GB.UTF-8", "de": "de_DE.UTF-8"}
 FEEDERS = {"echo", "printf"}
@@ -191,9 +195,11 @@ def run_terminal(command, tavrel, env, where):
     stdin = subprocess.DEVNULL
     if feeders:
         stdin = subprocess.run(feeders[0], env=env, check=True, stdout=subprocess.PIPE).stdout
-    result = subprocess.run(last, executable=tavrel, env=env, input=stdin if feeders else None,
-                            stdin=None if feeders else stdin, stdout=subprocess.PIPE,
-                            stderr=subprocess.STDOUT, timeout=30)
+    with tempfile.TemporaryDirectory() as scratch:
+        result = subprocess.run(last, executable=tavrel, env=env, cwd=scratch,
+                                input=stdin if feeders else None,
+                                stdin=None if feeders else stdin, stdout=subprocess.PIPE,
+                                stderr=subprocess.STDOUT, timeout=30)
     return result.stdout.decode("utf-8").split("\n")
 
 
@@ -271,7 +277,8 @@ def main():
     if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
-    tavrel, window_lines, source = sys.argv[1:]
+    # Absolute: the commands run in a scratch directory of their own.
+    tavrel, window_lines, source = (os.path.abspath(a) for a in sys.argv[1:])
     try:
         examples = collect(source)
         failures = []

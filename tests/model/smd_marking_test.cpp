@@ -366,5 +366,45 @@ TEST(SmdMarking, EncodedCodesReadBack)
     EXPECT_EQ(markingOf({ 2, 9 }, MarkingSystem::ThreeDigit), std::nullopt);
 }
 
+std::string codesText(const std::vector<SmdCode> &codes)
+{
+    std::string text;
+    for (const SmdCode &c : codes)
+        text.append(systemName(c.system)).append(" ").append(c.code).append("; ");
+    return text;
+}
+
+TEST(SmdMarking, CodesOfAValue)
+{
+    using S = MarkingSystem;
+    struct CodesCase
+    {
+        const char *name;
+        ExactOhms value;
+        std::vector<SmdCode> codes;
+    };
+    const CodesCase cases[] = {
+        { "10k in every system",
+          { 10, 3 },
+          { { S::ThreeDigit, "103" }, { S::FourDigit, "1002" }, { S::Eia96, "01C" } } },
+        { "4k7 in no E96 decade",
+          { 47, 2 },
+          { { S::ThreeDigit, "472" }, { S::FourDigit, "4701" } } },
+        { "4k75: three digits", { 475, 1 }, { { S::FourDigit, "4751" }, { S::Eia96, "66B" } } },
+        { "decimal mark", { 47, -1 }, { { S::ThreeDigit, "4R7" }, { S::FourDigit, "4R70" } } },
+        { "0.1 ohm",
+          { 1, -1 },
+          { { S::ThreeDigit, "R10" }, { S::FourDigit, "R100" }, { S::Eia96, "01Z" } } },
+        { "zero-ohm link", { 0, 0 }, { { S::ThreeDigit, "000" }, { S::FourDigit, "0000" } } },
+        { "1 G is the largest", { 1, 9 }, { { S::ThreeDigit, "108" }, { S::FourDigit, "1007" } } },
+        { "above 1 G", { 11, 8 }, {} },
+        { "finer than any code", { 5, -4 }, {} },
+    };
+    for (const CodesCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(codesText(markingsOf(c.value)), codesText(c.codes));
+    }
+}
+
 } // namespace
 } // namespace tavrel
