@@ -140,7 +140,7 @@ void ValueEntryField::apply()
     if (m_measuring) {
         const ParsedMeasurement measured = parseMeasurement(text);
         if (measured.error) {
-            showMessage(entryMessage(*measured.error, measured.quote, m_language));
+            showMessage(measurementMessage(*measured.error, measured.quote, m_language));
             return;
         }
         close();

@@ -179,6 +179,12 @@ void MeasurementTest::meterReadingsAsTheMeterShowsThem_data()
                                   << QString::fromUtf8("measured OL: the part is open, or the "
                                                        "meter\u2019s range is too low");
     QTest::newRow("short") << "0.03" << QStringLiteral("a short or a zero-ohm link");
+    // A meter groups no thousands; three decimals without a prefix are the kΩ range's digits.
+    const QString thousandth =
+        QString::fromUtf8("measured 4.632 \u03A9: outside 4.465 k\u03A9 \u2026 4.935 k\u03A9, "
+                          "1,000 \u00D7 below the nominal 4.7 k\u03A9: is the meter on k\u03A9?");
+    QTest::newRow("one mark, a full stop") << "4.632" << thousandth;
+    QTest::newRow("one mark, a comma") << "4,632" << thousandth;
 }
 
 void MeasurementTest::meterReadingsAsTheMeterShowsThem()
