@@ -96,6 +96,7 @@ struct WhichPartTexts
 {
     Text nearestOne; // before a single neighbour, in place of nearest
     Text zeroOhmLink;
+    Text zeroOhm; // in place of a tolerance after 0 Ω: "0 Ω, zero-ohm link"
     Text blackFirstBand; // why a reading beginning with black is never the likely one
     Text endUndecidable; // both ends read as standard values
     Text misreadings; // before the readings one look-alike colour away

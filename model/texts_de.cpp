@@ -71,6 +71,7 @@ extern const Texts GermanTexts {
     .whichPart = {
         .nearestOne = "; n\u00E4chstgelegener Normwert ",
         .zeroOhmLink = "Null-Ohm-Br\u00FCcke, in keiner Normreihe",
+        .zeroOhm = "Null-Ohm-Br\u00FCcke",
         .blackFirstBand = "kein Hersteller druckt Schwarz als ersten Ring",
         .endUndecidable = "die Farben lassen die Leserichtung offen; eine Messung kl\u00E4rt sie",
         .misreadings = "bei einer verwechselten Farbe vielleicht:",

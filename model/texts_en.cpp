@@ -64,6 +64,7 @@ extern const Texts EnglishTexts {
     .whichPart = {
         .nearestOne = "; nearest ",
         .zeroOhmLink = "zero-ohm link, in no series",
+        .zeroOhm = "zero-ohm link",
         .blackFirstBand = "no maker prints black as the first band",
         .endUndecidable = "the colours cannot tell which end to read from; a measurement can",
         .misreadings = "with one colour misread, perhaps:",

@@ -294,6 +294,14 @@ CASES = {
         "keine Lesart passt; passende Normwerte:\n"
         "  E12: gelb violett gold silber: 4,7 Ω ±10 %\n  E24: gelb violett gold gold: 4,7 Ω ±5 %\n"
         "sonst ist das Bauteil vielleicht beschädigt oder wurde in der Schaltung gemessen\n", ""),
+    # A zero-ohm link has no tolerance, whatever its tolerance band shows.
+    "read_zero_ohm_link": (["read", "black", "black", "black", "gold"], EN, None, 0,
+                           "colours: black black black gold\n0 Ω\nzero-ohm link, in no series\n"
+                           "from the other end: not readable — gold cannot be a first digit\n",
+                           ""),
+    "check_zero_ohm_link": (["check", "0.02", "black", "black", "black", "gold"], EN, None, 0,
+                            "measured 0.02 Ω\nreadings that fit:\n"
+                            "  black black black gold: 0 Ω, zero-ohm link (as given)\n", ""),
     "check_open_json": (["--json", "check", "OL"], EN, None, 0, [{
         "measured_ohms": None, "reading": None, "in_range": None, "deviation_percent": None,
         "fits": [], "standard_parts": []}], ""),

@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                          Language::English,
                          FullStop,
                          { "measured 0.02 \u03A9", "readings that fit:",
-                           "  black black black gold: 0 \u03A9 \u00B15 % (as shown)" } },
+                           "  black black black gold: 0 \u03A9, zero-ohm link (as shown)" } },
         MeterLinesCase { "OneTenthPartStillFits",
                          FourBands,
                          { Brown, Black, Silver, Silver },
