@@ -115,7 +115,7 @@ extern const Texts GermanTexts {
     .resistanceValue = "Widerstandswert",
     .minimize = "Mi&nimieren",
     .close = "&Schlie\u00DFen",
-    .attribution = "Freie Software (GPL), 2026 die Tavrel-Entwickler",
+    .attribution = "Freie Software (GPL), \u00A9 2026 die Tavrel-Entwickler",
     .webAddress = "https://tavrel.example.org",
     .copy = "&Kopieren",
     .checkMeasurement = "Messwert &pr\u00FCfen\u2026",

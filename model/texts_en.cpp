@@ -108,7 +108,7 @@ extern const Texts EnglishTexts {
     .resistanceValue = "Resistance value",
     .minimize = "Mi&nimize",
     .close = "&Close",
-    .attribution = "Free software (GPL), 2026 the Tavrel developers",
+    .attribution = "Free software (GPL), \u00A9 2026 the Tavrel developers",
     .webAddress = "https://tavrel.example.org",
     .copy = "&Copy",
     .checkMeasurement = "Check a &measurement\u2026",

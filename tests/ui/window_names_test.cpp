@@ -119,8 +119,8 @@ private slots:
         const QStringList expected {
             pick("Minimize", "Minimieren"),
             pick("Close", "Schlie\u00dfen"),
-            pick("Free software (GPL), 2026 the Tavrel developers",
-                 "Freie Software (GPL), 2026 die Tavrel-Entwickler"),
+            pick("Free software (GPL), \u00A9 2026 the Tavrel developers",
+                 "Freie Software (GPL), \u00A9 2026 die Tavrel-Entwickler"),
             QStringLiteral("https://tavrel.example.org"),
             pick("Copy", "Kopieren"),
             pick("Check a measurement\u2026", "Messwert pr\u00fcfen\u2026"),
