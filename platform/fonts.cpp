@@ -51,6 +51,28 @@ bool highDpi()
     return qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
 }
 
+// The dashes whose glyph the bitmap face lacks (−) or draws as a hyphen (–).
+constexpr std::array<char16_t, 2> Dashes { u'\u2212', u'\u2013' };
+
+// Whether the window's face at the design's size draws each of Dashes as a dash of its own: a
+// glyph wider than the hyphen's.
+std::array<bool, Dashes.size()> dashesDrawn()
+{
+    QFont exact = designFont(FontFace::Window, BitmapCharHeight);
+    exact.setStyleStrategy(QFont::NoFontMerging);
+    const QRawFont raw = QRawFont::fromFont(exact);
+    const auto advance = [&](QChar c) {
+        const QList<quint32> glyph = raw.glyphIndexesForString(QString(c));
+        return glyph.isEmpty() || glyph.first() == 0
+            ? 0.0
+            : raw.advancesForGlyphIndexes(glyph).first().x();
+    };
+    std::array<bool, Dashes.size()> drawn {};
+    for (size_t i = 0; i < Dashes.size(); ++i)
+        drawn[i] = raw.isValid() && advance(QChar(Dashes[i])) > advance(QLatin1Char('-'));
+    return drawn;
+}
+
 } // namespace
 
 std::jthread readFontConfiguration()
@@ -130,6 +152,19 @@ bool drawsOmegaForW(const QFont &font)
     return std::any_of(OmegaShapes.begin(), OmegaShapes.end(), [&](const ReferenceShape &r) {
         return overlap(candidate, r.shape) >= SameShape;
     });
+}
+
+QString richTextInWindowFace(const QString &plain)
+{
+    static const std::array<bool, Dashes.size()> drawn = dashesDrawn();
+    QString html = plain.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    for (size_t i = 0; i < Dashes.size(); ++i) {
+        if (!drawn[i])
+            html.replace(QChar(Dashes[i]),
+                         QStringLiteral("<span style=\"font-family:'%1'\">%2</span>")
+                             .arg(ScalableFamily, QChar(Dashes[i])));
+    }
+    return QStringLiteral("<span style=\"white-space:pre\">%1</span>").arg(html);
 }
 
 } // namespace tavrel::platform

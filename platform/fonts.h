@@ -42,4 +42,12 @@ QFont zoomedFont(const QFont &font, Zoom zoom);
 /** Whether font draws a capital omega for "W", judged by the glyph it maps to. */
 bool drawsOmegaForW(const QFont &font);
 
+/**
+ * Plain text as rich text for a label or tooltip in the window's face, which would otherwise
+ * guess whether text is markup: escaped, so that what a user typed shows as typed, line ends
+ * kept and nothing wrapped. A minus sign or en dash that the face at the design's size lacks,
+ * or draws no wider than a hyphen, comes from the scalable face, which the zoom uses anyway.
+ */
+QString richTextInWindowFace(const QString &plain);
+
 } // namespace tavrel::platform

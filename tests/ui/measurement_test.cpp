@@ -137,10 +137,9 @@ void MeasurementTest::answerJoinsTheDetailsUntilTheBandsChange()
     const QString fits = QString::fromUtf8("yellow violet brown gold: 470 \u03A9 \u00B15 %");
     QVERIFY2(form()->readingDetails().contains(fits), qPrintable(form()->readingDetails()));
     QCOMPARE(form()->resultPanel()->accessibleDescription(), form()->readingDetails());
-    // −90 %: the real minus for screen readers and the clipboard, a hyphen where the window's
-    // face draws it.
+    // −90 %: the real minus for screen readers, the clipboard and the eye.
     QVERIFY(form()->readingDetails().contains(QString::fromUtf8("\u221290 %")));
-    QVERIFY(form()->resultPanel()->toolTip().contains(QStringLiteral(", -90 %")));
+    QCOMPARE(shownText(form()->resultPanel()->toolTip()), form()->readingDetails());
     form()->copyReading();
     QVERIFY(QGuiApplication::clipboard()->text().contains(fits));
 

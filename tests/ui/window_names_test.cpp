@@ -262,7 +262,7 @@ private slots:
         for (const QString &name : clicks)
             QTest::mouseClick(m_form->findChild<Label *>(name), Qt::LeftButton);
 
-        const QString details = control<Panel>(m_form, "Panel3")->toolTip();
+        const QString details = shownText(control<Panel>(m_form, "Panel3")->toolTip());
         for (const QString &line : lines)
             QVERIFY2(details.split(QLatin1Char('\n')).contains(line),
                      qPrintable(line + QStringLiteral(" not in:\n") + details));
