@@ -55,21 +55,14 @@ bool highDpi()
 constexpr std::array<char16_t, 2> Dashes { u'\u2212', u'\u2013' };
 
 // Whether the window's face at the design's size draws each of Dashes as a dash of its own: a
-// glyph wider than the hyphen's.
+// glyph whose ink spans 0.4 em at least, as an en dash (half an em) and a minus sign (a digit's
+// width) do. The bitmap face's en dash is three pixels, hardly more than its hyphen.
 std::array<bool, Dashes.size()> dashesDrawn()
 {
-    QFont exact = designFont(FontFace::Window, BitmapCharHeight);
-    exact.setStyleStrategy(QFont::NoFontMerging);
-    const QRawFont raw = QRawFont::fromFont(exact);
-    const auto advance = [&](QChar c) {
-        const QList<quint32> glyph = raw.glyphIndexesForString(QString(c));
-        return glyph.isEmpty() || glyph.first() == 0
-            ? 0.0
-            : raw.advancesForGlyphIndexes(glyph).first().x();
-    };
+    const QRawFont raw = QRawFont::fromFont(designFont(FontFace::Window, BitmapCharHeight));
     std::array<bool, Dashes.size()> drawn {};
     for (size_t i = 0; i < Dashes.size(); ++i)
-        drawn[i] = raw.isValid() && advance(QChar(Dashes[i])) > advance(QLatin1Char('-'));
+        drawn[i] = raw.isValid() && inkWidth(raw, QChar(Dashes[i])) >= 0.4 * raw.pixelSize();
     return drawn;
 }
 
@@ -132,6 +125,12 @@ QFont zoomedFont(const QFont &font, Zoom zoom)
     }
     zoomed.setPixelSize(zoom.scaled(font.pixelSize()));
     return zoomed;
+}
+
+qreal inkWidth(const QRawFont &font, QChar c)
+{
+    const QList<quint32> glyph = font.glyphIndexesForString(QString(c));
+    return glyph.isEmpty() || glyph.first() == 0 ? 0 : font.boundingRect(glyph.first()).width();
 }
 
 bool drawsOmegaForW(const QFont &font)

@@ -5,6 +5,8 @@
 
 #include <QFont>
 
+class QRawFont;
+
 #include <thread>
 
 namespace tavrel::platform {
@@ -38,6 +40,9 @@ QFont designFont(FontFace face, int charHeight);
  * face's scalable stand-in.
  */
 QFont zoomedFont(const QFont &font, Zoom zoom);
+
+/** The width of what font draws for c, its ink; 0 where the face has no glyph for it. */
+qreal inkWidth(const QRawFont &font, QChar c);
 
 /** Whether font draws a capital omega for "W", judged by the glyph it maps to. */
 bool drawsOmegaForW(const QFont &font);

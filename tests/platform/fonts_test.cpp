@@ -24,15 +24,12 @@ struct Shown
     QTextDocument document;
 };
 
-// The advance of c in font, 0 where the face has no glyph for it.
-qreal advance(const QFont &font, QChar c)
+// The ink of c in font alone, never in a face Qt might merge in.
+qreal ink(const QFont &font, QChar c)
 {
     QFont exact = font;
     exact.setStyleStrategy(QFont::NoFontMerging);
-    const QRawFont raw = QRawFont::fromFont(exact);
-    const QList<quint32> glyph = raw.glyphIndexesForString(QString(c));
-    return glyph.isEmpty() || glyph.first() == 0 ? 0
-                                                 : raw.advancesForGlyphIndexes(glyph).first().x();
+    return inkWidth(QRawFont::fromFont(exact), c);
 }
 
 } // namespace
@@ -73,8 +70,8 @@ void FontsTest::drawsEveryDash_data()
     QTest::newRow("en dash") << QString::fromUtf8("kein Wert \u2013 z. B. 470") << QChar(0x2013);
 }
 
-// Each dash is laid out in a face that has a glyph for it wider than the hyphen's: not a box,
-// not a hyphen.
+// Each dash is laid out in a face whose glyph for it is clearly wider than its hyphen: not a
+// box, not a hyphen.
 void FontsTest::drawsEveryDash()
 {
     QFETCH(QString, plain);
@@ -88,7 +85,7 @@ void FontsTest::drawsEveryDash()
                 continue;
             ++found;
             const QFont font = fragment.charFormat().font().resolve(shown.document.defaultFont());
-            QVERIFY2(advance(font, dash) > advance(font, QLatin1Char('-')),
+            QVERIFY2(ink(font, dash) > 1.5 * ink(font, QLatin1Char('-')),
                      qPrintable(font.families().join(u", ")));
         }
     }
