@@ -155,9 +155,12 @@ bool drawsOmegaForW(const QFont &font)
 
 QString richTextInWindowFace(const QString &plain)
 {
-    static const std::array<bool, Dashes.size()> drawn = dashesDrawn();
     QString html = plain.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
     for (size_t i = 0; i < Dashes.size(); ++i) {
+        // The face is judged when a dash first shows, not while the window starts.
+        if (!html.contains(QChar(Dashes[i])))
+            continue;
+        static const std::array<bool, Dashes.size()> drawn = dashesDrawn();
         if (!drawn[i])
             html.replace(QChar(Dashes[i]),
                          QStringLiteral("<span style=\"font-family:'%1'\">%2</span>")
