@@ -146,6 +146,27 @@ INSTANTIATE_TEST_SUITE_P(
                            "999 T\u03A9)" }),
     [](const auto &row) { return std::string(row.param.name); });
 
+// What a meter with four digits shows, every reading with its one mark in every place, full
+// stop or comma: each is answered, and read as the decimal it shows.
+TEST(MeterReadings, EveryMarkIsADecimalMark)
+{
+    size_t answered = 0;
+    for (int32_t digits = 1000; digits <= 9999; ++digits) {
+        const std::string shown = std::to_string(digits);
+        for (int32_t decimals = 1; decimals <= 3; ++decimals) {
+            for (const char mark : { '.', ',' }) {
+                std::string typed = shown;
+                typed.insert(typed.size() - size_t(decimals), 1, mark);
+                const ParsedMeasurement m = parseMeasurement(typed);
+                ASSERT_FALSE(m.error) << typed;
+                ASSERT_EQ(m.reading.ohms, (ExactOhms { digits, -decimals })) << typed;
+                ++answered;
+            }
+        }
+    }
+    EXPECT_EQ(answered, 9000u * 3 * 2);
+}
+
 // A six-digit reading compares exactly with the bounds of the range.
 TEST(MeterReadings, CompareExactlyAtTheBounds)
 {
