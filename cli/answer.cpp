@@ -83,15 +83,16 @@ std::string_view misfitCode(Row role, std::optional<Colour> colour)
     return "band_not_chosen";
 }
 
-// The window's message for a refused value, quoting as the terminal does: the part not
-// understood where the message names it, else the whole input before it.
+// The window's message for a refused value or measurement (messageFor), quoting as the terminal
+// does: the part not understood where the message names it, else the whole input before it.
 Refusal entryRefusal(EntryError error, const EntryQuote &quote, std::string_view typed,
-                     Language language)
+                     Language language,
+                     std::string (*messageFor)(EntryError, const EntryQuote &, Language,
+                                               std::string_view) = entryMessage)
 {
+    std::string message = messageFor(error, quote, language, quoted(quote.typed, language));
     if (namesTypedPart(error, quote))
-        return refusal(entryErrorCode(error),
-                       entryMessage(error, quote, language, quoted(quote.typed, language)));
-    std::string message(entryErrorText(error, language));
+        return refusal(entryErrorCode(error), std::move(message));
     if (typed.find_first_not_of(" \t") != std::string_view::npos)
         message.insert(0, quoted(typed, language) + ": ");
     return refusal(entryErrorCode(error), std::move(message));
@@ -308,7 +309,8 @@ Answer answerCheck(const Input &input, const Settings &settings)
     if (words == 1)
         measured = parseMeasurement(input.front());
     if (measured.error)
-        return refused(entryRefusal(*measured.error, measured.quote, input.front(), language));
+        return refused(entryRefusal(*measured.error, measured.quote, input.front(), language,
+                                    measurementMessage));
     std::optional<Reading> given;
     // Without colours, the start state: nothing chosen, 4 bands or those asked for.
     Reading reading;

@@ -42,21 +42,6 @@ std::string offeredList(std::string_view ColourInfo::*text, std::string_view ext
     return list;
 }
 
-std::string filled(std::string_view pattern, std::array<std::string_view, 3> args)
-{
-    std::string out;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
-            pattern[i + 1] <= '3') {
-            out += args[size_t(pattern[i + 1] - '1')];
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 std::string_view entryErrorText(EntryError error, Language language)
@@ -127,27 +112,26 @@ std::string entryMessage(EntryError error, const EntryQuote &quote, Language lan
     std::string typed(shownTyped);
     switch (error) {
     case EntryError::TooManyDigits:
-        return filled(t.quotedTooManyDigits, { typed, {}, {} });
+        return filledIn(t.quotedTooManyDigits, { typed });
     case EntryError::AmbiguousMark:
-        return filled(t.quotedAmbiguousMark, { typed, quote.first, quote.second });
+        return filledIn(t.quotedAmbiguousMark, { typed, quote.first, quote.second });
     case EntryError::AmbiguousExponent:
-        return filled(t.quotedAmbiguousExponent, { typed, quote.first, quote.second });
+        return filledIn(t.quotedAmbiguousExponent, { typed, quote.first, quote.second });
     case EntryError::ToleranceNotShown:
         if (!quote.letterPercent.empty()) {
             typed = "\u00B1";
             typed += localTolerance(quote.letterPercent, decimalMarkOf(language));
             typed += " %";
         }
-        return filled(
+        return filledIn(
             t.quotedToleranceNotShown,
             { typed,
-              offeredList(&ColourInfo::toleranceText, toleranceOf({}, ThreeBands), language),
-              {} });
+              offeredList(&ColourInfo::toleranceText, toleranceOf({}, ThreeBands), language) });
     case EntryError::TempCoNotShown:
-        return filled(t.quotedTempCoNotShown,
-                      { typed, offeredList(&ColourInfo::tempCoText, {}, language), {} });
+        return filledIn(t.quotedTempCoNotShown,
+                        { typed, offeredList(&ColourInfo::tempCoText, {}, language) });
     case EntryError::NotAValue:
-        return filled(texts(language).meter.quotedNotUnderstood, { typed, {}, {} });
+        return filledIn(texts(language).meter.quotedNotUnderstood, { typed });
     default:
         return std::string(entryErrorText(error, language));
     }
@@ -155,7 +139,7 @@ std::string entryMessage(EntryError error, const EntryQuote &quote, Language lan
 
 std::string powerNote(std::string_view power, Language language)
 {
-    return filled(texts(language).meter.powerIgnored, { power, {}, {} });
+    return filledIn(texts(language).meter.powerIgnored, { power });
 }
 
 } // namespace tavrel

@@ -110,20 +110,27 @@ void appendFactor(std::string &out, ExactOhms measured, ExactOhms nominal,
     out.append(digits);
 }
 
-// pattern with %1 and %2 put in.
-std::string filledIn(std::string_view pattern, std::string_view first, std::string_view second)
+// Near 1000 times or a thousandth of nominal: +1 or -1, within the loosest tolerance; else 0.
+int thousandfold(ExactOhms measured, ExactOhms nominal)
 {
-    std::string out;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() &&
-            (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
-            out.append(pattern[i + 1] == '1' ? first : second);
-            ++i;
-        } else {
-            out.push_back(pattern[i]);
-        }
+    constexpr int64_t Loosest = 2000; // ±20 % in hundredths of a per cent
+    for (const int direction : { 1, -1 }) {
+        const ExactOhms scaled { measured.significand, measured.exponent - 3 * direction };
+        const std::optional<int64_t> off = deviationHundredths(scaled, nominal);
+        if (measured.significand > 0 && off && *off >= -Loosest && *off <= Loosest)
+            return direction;
     }
-    return out;
+    return 0;
+}
+
+// The unit the meter's digits are in when they are taken as a thousand times what was typed:
+// "kΩ" for a reading typed as 4.632 Ω, "mΩ" for one typed as 465 Ω.
+std::string meterUnit(ExactOhms measured, int thousandfold)
+{
+    constexpr std::array<std::string_view, 6> Prefixes { "m", "", "k", "M", "G", "T" };
+    const int rung = prefixRung(toDecimal(measured)).power / 3 + 1 - thousandfold;
+    return std::string(Prefixes[size_t(std::clamp(rung, 0, int(Prefixes.size()) - 1))])
+        .append("\u03A9");
 }
 
 // Beyond it, a deviation in per cent is a number nobody reads: the factor says it.
@@ -273,6 +280,8 @@ MeasurementAnswer check(const BandState &state, bool chosen, BandCountMode mode,
     if (answer.current) {
         answer.inRange = fits(*answer.current);
         answer.deviationHundredths = deviationHundredths(measured, answer.current->value);
+        if (!answer.inRange)
+            answer.thousandfold = thousandfold(measured, answer.current->value);
         if (answer.inRange)
             answer.fits.push_back(*answer.current);
         const std::optional<PartReading> other = otherEndReading(state, mode);
@@ -323,12 +332,19 @@ std::vector<std::string> measurementLines(const MeasurementAnswer &answer, Langu
         first.append(answer.inRange ? words.within : words.outside);
         appendRange(first, *current->range, decimalSeparator);
     }
-    if (current && answer.deviationHundredths &&
-        *answer.deviationHundredths > FactorFromHundredths) {
+    if (current && answer.thousandfold != 0) {
+        std::string nominal;
+        appendOhms(nominal, toDecimal(current->value), decimalSeparator);
+        first.append(", ").append(
+            filledIn(answer.thousandfold < 0 ? meter.thousandBelow : meter.thousandAbove,
+                     { std::string("1").append(thousandsSeparator).append("000"), nominal,
+                       meterUnit(answer.measured, answer.thousandfold) }));
+    } else if (current && answer.deviationHundredths &&
+               *answer.deviationHundredths > FactorFromHundredths) {
         std::string factor, nominal;
         appendFactor(factor, answer.measured, current->value, decimalSeparator, thousandsSeparator);
         appendOhms(nominal, toDecimal(current->value), decimalSeparator);
-        first.append(", ").append(filledIn(meter.factorOfNominal, factor, nominal));
+        first.append(", ").append(filledIn(meter.factorOfNominal, { factor, nominal }));
     } else if (current && answer.deviationHundredths) {
         first.append(", ");
         appendDeviation(first, *answer.deviationHundredths, decimalSeparator);

@@ -82,6 +82,12 @@ struct MeasurementAnswer
     bool open = false;
     /** Nothing fits a measurement below 0.1 Ω: a short, or a zero-ohm link. */
     bool shortCircuit = false;
+    /**
+     * Outside the reading's range yet near 1000 times its nominal value (+1) or a thousandth of
+     * it (-1), within the ±20 % of the loosest tolerance: the meter's digits read in the wrong
+     * unit, as when a reading on the kΩ range is typed without its k. 0 otherwise.
+     */
+    int thousandfold = 0;
 };
 
 /**

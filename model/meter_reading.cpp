@@ -1,9 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/meter_reading.h"
 
+#include "model/decimal_text.h"
+#include "model/user_locale.h"
 #include "model/value_text.h"
 
+#include <algorithm>
+
 namespace tavrel {
+
+namespace {
+
+// A value as a meter's display and its range show it, with a full stop as mark: "4.632k", "40M".
+std::string meterText(ExactOhms value)
+{
+    const Decimal d = toDecimal(value);
+    const PrefixRung rung = prefixRung(d);
+    std::string text;
+    appendExactDecimal(text, d.digits, d.exponent - rung.power, ".");
+    return text.append(rung.prefix);
+}
+
+} // namespace
 
 ParsedMeasurement parseMeasurement(std::string_view text)
 {
@@ -15,20 +33,54 @@ ParsedMeasurement parseMeasurement(std::string_view text)
     const Parts parts = partsOf(text);
     std::optional<EntryError> error = parts.error;
     ParsedValue value;
+    // A meter never groups thousands: its one mark is the decimal mark, "4,632" as "4.632",
+    // never a question.
     if (!error) {
         value = meterValueOf(parts.number);
         error = value.error;
     }
-    // Where the decimal reading is refused, that is the reason, not the mark.
-    if (!error && couldGroupThousands(parts.number))
-        error = EntryError::AmbiguousMark;
     if (error) {
         m.error = error;
         m.quote = quoteFor(*error, parts, meterValueOf);
+        // "4E7": the two readings as a meter would show them, not as codes on a part.
+        const Number &n = parts.number;
+        if (*error == EntryError::AmbiguousExponent && !m.quote.first.empty()) {
+            const int integer = std::stoi(n.integer);
+            const int exponent = std::stoi(std::string(parts.exponent));
+            const auto places = int32_t(parts.exponent.size());
+            int32_t withMark = integer;
+            for (int32_t i = 0; i < places; ++i)
+                withMark *= 10;
+            m.quote.first = meterText({ withMark + exponent, -places });
+            m.quote.second = meterText({ integer, exponent });
+        }
         return m;
     }
     m.reading = value.value;
     return m;
+}
+
+std::string measurementMessage(EntryError error, const EntryQuote &quote, Language language)
+{
+    return measurementMessage(error, quote, language, quote.typed);
+}
+
+std::string measurementMessage(EntryError error, const EntryQuote &quote, Language language,
+                               std::string_view shownTyped)
+{
+    const MeterTexts &meter = texts(language).meter;
+    if (error == EntryError::Empty)
+        return std::string(meter.empty);
+    if (error == EntryError::NotAValue && !namesTypedPart(error, quote))
+        return std::string(meter.notAValue);
+    if (error != EntryError::AmbiguousExponent)
+        return entryMessage(error, quote, language, shownTyped);
+    // The readings were written with a full stop; the words read them with the language's mark.
+    EntryQuote inLanguage = quote;
+    const char mark = decimalMarkOf(language).front();
+    std::replace(inLanguage.first.begin(), inLanguage.first.end(), '.', mark);
+    std::replace(inLanguage.second.begin(), inLanguage.second.end(), '.', mark);
+    return entryMessage(error, inLanguage, language, shownTyped);
 }
 
 } // namespace tavrel

@@ -7,6 +7,7 @@
 #include "model/value_entry.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tavrel {
@@ -40,10 +41,22 @@ struct ParsedMeasurement
 /**
  * Reads a measured resistance as the meter shows it, in the forms parseValue reads a value
  * ("4.632k", "4,632 kΩ", "10.013 k", "4632", "0.05", "4k632"), exactly and with any number of
- * significant digits a meter shows: up to nine, from 1 nΩ to 999 TΩ. "OL", "O.L" and "open"
+ * significant digits a meter shows: up to nine, from 1 nΩ to 999 TΩ. A single mark is always the
+ * decimal mark, in any locale: "179.161" and "179,161" are 179.161 Ω. "OL", "O.L" and "open"
  * (any case, a prefix and unit may follow) are an open circuit. A tolerance, coefficient or
  * power rating after the value says nothing about the measurement and is ignored.
  */
 ParsedMeasurement parseMeasurement(std::string_view text);
+
+/**
+ * The line for a refused reading, as entryMessage writes it for a value, with what a meter shows
+ * as the examples ("4.632k", "4,632k" in German) rather than the codes printed on parts ("4k7").
+ */
+std::string measurementMessage(EntryError error, const EntryQuote &quote, Language language);
+
+/** measurementMessage with the typed part written as shownTyped: quoted, as the terminal echoes it.
+ */
+std::string measurementMessage(EntryError error, const EntryQuote &quote, Language language,
+                               std::string_view shownTyped);
 
 } // namespace tavrel

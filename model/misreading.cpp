@@ -146,7 +146,10 @@ std::string partReadingText(const PartReading &reading, Language language,
         name(*b.tempCo);
     text.append(": ");
     appendOhms(text, toDecimal(reading.value), decimalSeparator);
-    if (withTolerance)
+    // A zero-ohm link has no tolerance, whatever its tolerance band says.
+    if (reading.value.significand == 0)
+        text.append(", ").append(texts(language).whichPart.zeroOhm);
+    else if (withTolerance)
         text.append(" \u00B1")
             .append(localTolerance(reading.tolerance, decimalSeparator))
             .append(" %");

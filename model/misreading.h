@@ -100,7 +100,8 @@ struct PartReading
 
 /**
  * A reading's colours top band first and its value, "yellow orange red gold: 4.3 kΩ", with
- * " ±5 %" after it when withTolerance; UTF-8, in the language given.
+ * " ±5 %" after it when withTolerance; 0 Ω as "0 Ω, zero-ohm link", with no tolerance. UTF-8, in
+ * the language given.
  */
 std::string partReadingText(const PartReading &reading, Language language,
                             std::string_view decimalSeparator, bool withTolerance);

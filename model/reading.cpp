@@ -103,6 +103,19 @@ void appendBandColours(std::string &out, const BandState &state, BandCountMode m
     }
 }
 
+// The result's line without the tolerance and coefficient a zero-ohm link does not have, though
+// its bands and the result panel show them.
+std::string detailsValueLine(const BandState &state, BandCountMode mode,
+                             std::string_view decimalSeparator, std::string_view thousandsSeparator)
+{
+    ResultTexts r = EvaluateResult(state, mode, decimalSeparator, thousandsSeparator);
+    if (isZeroOhmLink(state, mode)) {
+        r.ToleranceShown.clear();
+        r.TempCoShown.clear();
+    }
+    return valueLine(r, decimalSeparator);
+}
+
 } // namespace
 
 std::optional<std::string> toleranceRangeText(const BandState &state, BandCountMode mode,
@@ -155,8 +168,7 @@ std::vector<std::string> readingLines(const BandState &state, BandCountMode mode
     appendBandColours(colours, state, mode, language);
     lines.push_back(std::move(colours));
 
-    lines.push_back(valueLine(EvaluateResult(state, mode, decimalSeparator, thousandsSeparator),
-                              decimalSeparator));
+    lines.push_back(detailsValueLine(state, mode, decimalSeparator, thousandsSeparator));
 
     if (std::optional<std::string> range = toleranceRangeText(state, mode, decimalSeparator))
         lines.push_back(std::string(words.range).append(*range));
@@ -189,8 +201,8 @@ std::vector<std::string> readingLines(const BandState &state, BandCountMode mode
         return lines;
     }
     appendBandColours(other, *end.state, mode, language);
-    other.append(": ").append(valueLine(
-        EvaluateResult(*end.state, mode, decimalSeparator, thousandsSeparator), decimalSeparator));
+    other.append(": ").append(
+        detailsValueLine(*end.state, mode, decimalSeparator, thousandsSeparator));
     lines.push_back(std::move(other));
     appendSeriesLine(lines, "  ", *end.state, mode, words, which, decimalSeparator);
 

@@ -69,4 +69,21 @@ std::string capitalised(std::string_view clause)
     return line;
 }
 
+std::string filledIn(std::string_view pattern, std::initializer_list<std::string_view> args)
+{
+    std::string out;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const size_t arg = i + 1 < pattern.size() && pattern[i] == '%'
+            ? size_t(pattern[i + 1] - '1')
+            : args.size();
+        if (arg < args.size()) {
+            out.append(args.begin()[arg]);
+            ++i;
+        } else {
+            out.push_back(pattern[i]);
+        }
+    }
+    return out;
+}
+
 } // namespace tavrel

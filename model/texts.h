@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -95,6 +96,7 @@ struct WhichPartTexts
 {
     Text nearestOne; // before a single neighbour, in place of nearest
     Text zeroOhmLink;
+    Text zeroOhm; // in place of a tolerance after 0 Ω: "0 Ω, zero-ohm link"
     Text blackFirstBand; // why a reading beginning with black is never the likely one
     Text endUndecidable; // both ends read as standard values
     Text misreadings; // before the readings one look-alike colour away
@@ -220,6 +222,10 @@ struct MeterTexts
     Text quotedNotUnderstood; // %1: the part of a typed value that reads as nothing
     Text powerIgnored; // %1: a power rating typed with a value
     Text factorOfNominal; // a deviation beyond 1000 %: %1 the factor, %2 the nominal value
+    // A measurement near 1000 times or a thousandth of the nominal value: %1 "1,000", %2 the
+    // nominal value, %3 the unit the meter's digits would then be in.
+    Text thousandBelow, thousandAbove;
+    Text empty, notAValue; // EntryError::Empty and NotAValue of a meter's reading
     Text shortCircuit; // below 0.1 Ω where no reading fits
     Text openCircuit; // the whole line for a meter showing OL
     Text damaged; // after "no standard part fits", a sentence of its own
@@ -279,5 +285,8 @@ Language languageOf(std::string_view langCode);
  * returned as it is.
  */
 std::string capitalised(std::string_view clause);
+
+/** A catalogue pattern with %1, %2 ... put in from args, in that order. */
+std::string filledIn(std::string_view pattern, std::initializer_list<std::string_view> args);
 
 } // namespace tavrel

@@ -71,6 +71,7 @@ extern const Texts GermanTexts {
     .whichPart = {
         .nearestOne = "; n\u00E4chstgelegener Normwert ",
         .zeroOhmLink = "Null-Ohm-Br\u00FCcke, in keiner Normreihe",
+        .zeroOhm = "Null-Ohm-Br\u00FCcke",
         .blackFirstBand = "kein Hersteller druckt Schwarz als ersten Ring",
         .endUndecidable = "die Farben lassen die Leserichtung offen; eine Messung kl\u00E4rt sie",
         .misreadings = "bei einer verwechselten Farbe vielleicht:",
@@ -114,7 +115,7 @@ extern const Texts GermanTexts {
     .resistanceValue = "Widerstandswert",
     .minimize = "Mi&nimieren",
     .close = "&Schlie\u00DFen",
-    .attribution = "Freie Software (GPL), 2026 die Tavrel-Entwickler",
+    .attribution = "Freie Software (GPL), \u00A9 2026 die Tavrel-Entwickler",
     .webAddress = "https://tavrel.example.org",
     .copy = "&Kopieren",
     .checkMeasurement = "Messwert &pr\u00FCfen\u2026",
@@ -265,8 +266,13 @@ extern const Texts GermanTexts {
         .quotedNotUnderstood = "%1 ist weder Wert noch Toleranz noch TK",
         .powerIgnored = "%1 weggelassen: Kein Ring gibt die Belastbarkeit an",
         .factorOfNominal = "das %1-Fache des Nennwerts %2",
+        .thousandBelow = "%1-mal kleiner als der Nennwert %2: Steht das Messger\u00E4t auf %3?",
+        .thousandAbove = "%1-mal gr\u00F6\u00DFer als der Nennwert %2: Steht das Messger\u00E4t auf %3?",
+        .empty = "Messwert eingeben, wie ihn das Messger\u00E4t zeigt, z. B. 4,632k, 179,16 oder OL",
+        .notAValue = "kein Messwert \u2013 so eingeben, wie ihn das Messger\u00E4t zeigt: 4,632k, "
+                     "179,16 oder OL",
         .shortCircuit = "ein Kurzschluss oder eine Null-Ohm-Br\u00FCcke",
-        .openCircuit = "Messwert OL: Das Bauteil ist unterbrochen, oder der Messbereich ist zu klein",
+        .openCircuit = "Messwert OL: das Bauteil ist unterbrochen oder der Messbereich zu klein",
         .damaged = "vielleicht ist das Bauteil besch\u00E4digt oder wurde in der Schaltung gemessen",
         .noBandChosen = "noch kein Ring gew\u00E4hlt: f\u00FCr jeden Ring eine Farbe anklicken, "
                         "Ring 1 oben, oder einen Wert eingeben",

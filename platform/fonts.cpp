@@ -51,6 +51,21 @@ bool highDpi()
     return qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
 }
 
+// The dashes whose glyph the bitmap face lacks (−) or draws as a hyphen (–).
+constexpr std::array<char16_t, 2> Dashes { u'\u2212', u'\u2013' };
+
+// Whether the window's face at the design's size draws each of Dashes as a dash of its own: a
+// glyph whose ink spans 0.4 em at least, as an en dash (half an em) and a minus sign (a digit's
+// width) do. The bitmap face's en dash is three pixels, hardly more than its hyphen.
+std::array<bool, Dashes.size()> dashesDrawn()
+{
+    const QRawFont raw = QRawFont::fromFont(designFont(FontFace::Window, BitmapCharHeight));
+    std::array<bool, Dashes.size()> drawn {};
+    for (size_t i = 0; i < Dashes.size(); ++i)
+        drawn[i] = raw.isValid() && inkWidth(raw, QChar(Dashes[i])) >= 0.4 * raw.pixelSize();
+    return drawn;
+}
+
 } // namespace
 
 std::jthread readFontConfiguration()
@@ -112,6 +127,12 @@ QFont zoomedFont(const QFont &font, Zoom zoom)
     return zoomed;
 }
 
+qreal inkWidth(const QRawFont &font, QChar c)
+{
+    const QList<quint32> glyph = font.glyphIndexesForString(QString(c));
+    return glyph.isEmpty() || glyph.first() == 0 ? 0 : font.boundingRect(glyph.first()).width();
+}
+
 bool drawsOmegaForW(const QFont &font)
 {
     QFont exact = font;
@@ -130,6 +151,22 @@ bool drawsOmegaForW(const QFont &font)
     return std::any_of(OmegaShapes.begin(), OmegaShapes.end(), [&](const ReferenceShape &r) {
         return overlap(candidate, r.shape) >= SameShape;
     });
+}
+
+QString richTextInWindowFace(const QString &plain)
+{
+    QString html = plain.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    for (size_t i = 0; i < Dashes.size(); ++i) {
+        // The face is judged when a dash first shows, not while the window starts.
+        if (!html.contains(QChar(Dashes[i])))
+            continue;
+        static const std::array<bool, Dashes.size()> drawn = dashesDrawn();
+        if (!drawn[i])
+            html.replace(QChar(Dashes[i]),
+                         QStringLiteral("<span style=\"font-family:'%1'\">%2</span>")
+                             .arg(ScalableFamily, QChar(Dashes[i])));
+    }
+    return QStringLiteral("<span style=\"white-space:pre\">%1</span>").arg(html);
 }
 
 } // namespace tavrel::platform

@@ -5,6 +5,8 @@
 
 #include <QFont>
 
+class QRawFont;
+
 #include <thread>
 
 namespace tavrel::platform {
@@ -39,7 +41,18 @@ QFont designFont(FontFace face, int charHeight);
  */
 QFont zoomedFont(const QFont &font, Zoom zoom);
 
+/** The width of what font draws for c, its ink; 0 where the face has no glyph for it. */
+qreal inkWidth(const QRawFont &font, QChar c);
+
 /** Whether font draws a capital omega for "W", judged by the glyph it maps to. */
 bool drawsOmegaForW(const QFont &font);
+
+/**
+ * Plain text as rich text for a label or tooltip in the window's face, which would otherwise
+ * guess whether text is markup: escaped, so that what a user typed shows as typed, line ends
+ * kept and nothing wrapped. A minus sign or en dash that the face at the design's size lacks,
+ * or draws no wider than a hyphen, comes from the scalable face, which the zoom uses anyway.
+ */
+QString richTextInWindowFace(const QString &plain);
 
 } // namespace tavrel::platform

@@ -498,7 +498,7 @@ void TForm1::describeReading()
     if (details == m_readingDetails)
         return;
     m_readingDetails = details;
-    Panel3->setToolTip(inWindowFace(details));
+    Panel3->setToolTip(platform::richTextInWindowFace(details));
     Panel3->setAccessibleDescription(details);
 }
 

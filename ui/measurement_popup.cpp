@@ -2,6 +2,7 @@
 #include "ui/measurement_popup.h"
 
 #include "model/texts.h"
+#include "platform/fonts.h"
 #include "platform/placement.h"
 #include "ui/from_utf8.h"
 
@@ -68,9 +69,8 @@ void MeasurementPopup::showAnswer(const std::vector<std::string> &lines, size_t 
     m_choices = std::move(choices);
     QStringList description;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const QString text = fromUtf8(lines[i]).trimmed();
-        description << text;
-        const QString line = inWindowFace(text);
+        const QString line = fromUtf8(lines[i]).trimmed();
+        description << line;
         const size_t choice = i - firstChoice;
         if (i >= firstChoice && choice < m_choices.size()) {
             auto *button =
@@ -84,13 +84,16 @@ void MeasurementPopup::showAnswer(const std::vector<std::string> &lines, size_t 
             m_layout->addWidget(button);
             m_buttons.push_back(button);
         } else {
-            auto *label = new QLabel(line, this);
+            auto *label = new QLabel(platform::richTextInWindowFace(line), this);
+            label->setTextFormat(Qt::RichText);
             label->setObjectName(QStringLiteral("MeasurementLine"));
             m_layout->addWidget(label);
         }
     }
     if (!m_buttons.empty()) {
-        auto *hint = new QLabel(fromUtf8(texts(m_language).applyReading), this);
+        auto *hint = new QLabel(
+            platform::richTextInWindowFace(fromUtf8(texts(m_language).applyReading)), this);
+        hint->setTextFormat(Qt::RichText);
         hint->setObjectName(QStringLiteral("MeasurementHint"));
         hint->setEnabled(false);
         m_layout->addWidget(hint);

@@ -70,6 +70,8 @@ ValueEntryField::ValueEntryField(BandWindow &form, Language language)
     m_edit->setAccessibleName(fromUtf8(texts(language).resistanceValue));
     m_edit->hide();
     m_message->setObjectName(QStringLiteral("ValueEntryMessage"));
+    // Never guessed at: a message quotes what the user typed, which may look like markup.
+    m_message->setTextFormat(Qt::RichText);
     m_message->setMargin(2);
     m_message->hide();
     // An edit makes the reason given stale, for the eye and for a screen reader.
@@ -140,7 +142,7 @@ void ValueEntryField::apply()
     if (m_measuring) {
         const ParsedMeasurement measured = parseMeasurement(text);
         if (measured.error) {
-            showMessage(entryMessage(*measured.error, measured.quote, m_language));
+            showMessage(measurementMessage(*measured.error, measured.quote, m_language));
             return;
         }
         close();
@@ -202,7 +204,7 @@ void ValueEntryField::showMessage(std::string_view clause)
     // The catalogue writes a refusal as the terminal says it, after a quote; here it stands alone.
     const QString text = fromUtf8(capitalised(clause));
     m_edit->setAccessibleDescription(text);
-    m_message->setText(text);
+    m_message->setText(platform::richTextInWindowFace(text));
     m_message->adjustSize();
     m_message->show();
     // The frame counts where the platform gives the popup one.

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const ParsedMeasurement measured = parseMeasurement(text);
     for (Language language : { Language::English, Language::German }) {
-        if (measured.error ? entryMessage(*measured.error, measured.quote, language).empty()
+        if (measured.error ? measurementMessage(*measured.error, measured.quote, language).empty()
                            : measurementLines(checkMeasurementAtStart(FourBands, measured.reading),
                                               language, ",", ".")
                                  .empty())

@@ -262,7 +262,8 @@ CASES = {
                               "CONTAINS:colours: red red red\t2.2 kΩ ±20 %\t", ""),
     "check_stdin_refused_line": (["check", "-"], EN, "470 yellow violet red gold\nx\n", 1,
                                  "\t".join(CHECK_470_EN.splitlines()) + "\n"
-                                 + "error: “x”: not a value; try 470, 4.7k, 4k7 or R22\n", ""),
+                                 + "error: “x”: not a meter reading; type it as the meter shows "
+                                 "it: 4.632k, 179.16 or OL\n", ""),
     # What a meter shows: any number of digits a meter has, prefix, blank and unit, OL.
     "check_meter_six_digits": (["check", "4.63215k", "yellow", "violet", "red", "gold"], EN,
                                None, 0, CHECK_METER_6_DIGITS_EN, ""),
@@ -278,8 +279,29 @@ CASES = {
                     "measured 0 Ω: outside 4.465 kΩ … 4.935 kΩ, −100 % from the nominal 4.7 kΩ\n"
                     "a short or a zero-ohm link\n", ""),
     "check_open_german": (["check", "O.L", "gelb", "violett", "rot", "gold"], DE, None, 0,
-                          "Messwert OL: Das Bauteil ist unterbrochen, oder der Messbereich ist "
-                          "zu klein\n", ""),
+                          "Messwert OL: das Bauteil ist unterbrochen oder der Messbereich zu "
+                          "klein\n", ""),
+    # A meter groups no thousands: one mark is a decimal mark, a full stop or a comma.
+    "check_meter_mark_is_decimal": (["check", "179.161", "brown", "grey", "brown", "gold"], EN,
+                                    None, 0,
+                                    "measured 179.161 Ω: within 171 Ω … 189 Ω, −0.47 % from the "
+                                    "nominal 180 Ω\nreadings that fit:\n"
+                                    "  brown grey brown gold: 180 Ω ±5 % (as given)\n", ""),
+    "check_thousandfold_german": (
+        ["check", "4,632", "gelb", "violett", "rot", "gold"], DE, None, 0,
+        "Messwert 4,632 Ω: außerhalb des Toleranzbereichs 4,465 kΩ … 4,935 kΩ, 1.000-mal kleiner "
+        "als der Nennwert 4,7 kΩ: Steht das Messgerät auf kΩ?\n"
+        "keine Lesart passt; passende Normwerte:\n"
+        "  E12: gelb violett gold silber: 4,7 Ω ±10 %\n  E24: gelb violett gold gold: 4,7 Ω ±5 %\n"
+        "sonst ist das Bauteil vielleicht beschädigt oder wurde in der Schaltung gemessen\n", ""),
+    # A zero-ohm link has no tolerance, whatever its tolerance band shows.
+    "read_zero_ohm_link": (["read", "black", "black", "black", "gold"], EN, None, 0,
+                           "colours: black black black gold\n0 Ω\nzero-ohm link, in no series\n"
+                           "from the other end: not readable — gold cannot be a first digit\n",
+                           ""),
+    "check_zero_ohm_link": (["check", "0.02", "black", "black", "black", "gold"], EN, None, 0,
+                            "measured 0.02 Ω\nreadings that fit:\n"
+                            "  black black black gold: 0 Ω, zero-ohm link (as given)\n", ""),
     "check_open_json": (["--json", "check", "OL"], EN, None, 0, [{
         "measured_ohms": None, "reading": None, "in_range": None, "deviation_percent": None,
         "fits": [], "standard_parts": []}], ""),

@@ -33,7 +33,7 @@ EXPECTED = {
            "start": "noch kein Ring gew\u00e4hlt: f\u00fcr jeden Ring eine Farbe anklicken",
            "meter_typed": "4,632 k",
            "meter": "Messwert 4,632 k\u03a9: im Toleranzbereich 4,465 k\u03a9",
-           "open": "Messwert OL: Das Bauteil ist unterbrochen"},
+           "open": "Messwert OL: das Bauteil ist unterbrochen"},
 }[LANGUAGE]
 
 

@@ -71,7 +71,7 @@ int main(int argc, char **argv)
     const ParsedMeasurement measured = parseMeasurement(args[1]);
     if (measured.error) {
         std::fprintf(stderr, "window_lines: %s\n",
-                     entryMessage(*measured.error, measured.quote, language).c_str());
+                     measurementMessage(*measured.error, measured.quote, language).c_str());
         return 1;
     }
     const MeasurementAnswer answer = colours.empty()

@@ -12,11 +12,20 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 #include <vector>
 
 namespace tavrel::test {
+
+/** What a label or tooltip given rich text shows a reader, as plain text. */
+inline QString shownText(const QString &richText)
+{
+    QTextDocument document;
+    document.setHtml(richText);
+    return document.toPlainText();
+}
 
 /** Tavrel as app/tavrel.cpp starts it, minus the event loop. */
 struct Window

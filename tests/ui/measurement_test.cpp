@@ -137,10 +137,9 @@ void MeasurementTest::answerJoinsTheDetailsUntilTheBandsChange()
     const QString fits = QString::fromUtf8("yellow violet brown gold: 470 \u03A9 \u00B15 %");
     QVERIFY2(form()->readingDetails().contains(fits), qPrintable(form()->readingDetails()));
     QCOMPARE(form()->resultPanel()->accessibleDescription(), form()->readingDetails());
-    // −90 %: the real minus for screen readers and the clipboard, a hyphen where the window's
-    // face draws it.
+    // −90 %: the real minus for screen readers, the clipboard and the eye.
     QVERIFY(form()->readingDetails().contains(QString::fromUtf8("\u221290 %")));
-    QVERIFY(form()->resultPanel()->toolTip().contains(QStringLiteral(", -90 %")));
+    QCOMPARE(shownText(form()->resultPanel()->toolTip()), form()->readingDetails());
     form()->copyReading();
     QVERIFY(QGuiApplication::clipboard()->text().contains(fits));
 
@@ -179,6 +178,12 @@ void MeasurementTest::meterReadingsAsTheMeterShowsThem_data()
                                   << QString::fromUtf8("measured OL: the part is open, or the "
                                                        "meter\u2019s range is too low");
     QTest::newRow("short") << "0.03" << QStringLiteral("a short or a zero-ohm link");
+    // A meter groups no thousands; three decimals without a prefix are the kΩ range's digits.
+    const QString thousandth =
+        QString::fromUtf8("measured 4.632 \u03A9: outside 4.465 k\u03A9 \u2026 4.935 k\u03A9, "
+                          "1,000 \u00D7 below the nominal 4.7 k\u03A9: is the meter on k\u03A9?");
+    QTest::newRow("one mark, a full stop") << "4.632" << thousandth;
+    QTest::newRow("one mark, a comma") << "4,632" << thousandth;
 }
 
 void MeasurementTest::meterReadingsAsTheMeterShowsThem()

@@ -147,7 +147,7 @@ void SmdMarkingTest::enterSetsTheBandsAndHeadsTheDetails()
     const QString details = form()->readingDetails();
     QCOMPARE(details,
              head.join(QLatin1Char('\n')) + QLatin1Char('\n') + clicked.form->readingDetails());
-    QCOMPARE(form()->resultPanel()->toolTip(), details);
+    QCOMPARE(shownText(form()->resultPanel()->toolTip()), details);
     QCOMPARE(form()->resultPanel()->accessibleDescription(), details);
     form()->copyReading();
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(head.front() + QLatin1Char('\n')));
@@ -170,6 +170,9 @@ void SmdMarkingTest::refusedCodeGetsThePopup_data()
         << "01G"
         << "01G: G is not an EIA-96 multiplier; those are Z, Y, R, X, S, "
            "A, B, H, C, D, E and F";
+    // Shown as typed, never as markup.
+    QTest::newRow("markup") << "<b>472</b>"
+                            << "<b>472</b>: not an SMD marking: try 472, 4R7, 1002 or 01C";
     QTest::newRow("finer than the bands")
         << "02Z"
         << QString::fromUtf8("SMD 02Z (EIA-96): 0.102 \u03A9 \u00B11 %; leaded part: none; "
@@ -188,7 +191,7 @@ void SmdMarkingTest::refusedCodeGetsThePopup()
     QTest::keyClick(field(), Qt::Key_Return);
     QVERIFY(field()->isVisible());
     QVERIFY(message()->isVisible());
-    QCOMPARE(message()->text(), said);
+    QCOMPARE(shownText(message()->text()), said);
     QCOMPARE(field()->accessibleDescription(), said);
     QCOMPARE(form()->bandState(), before);
     QCOMPARE(form()->readingDetails(), details);

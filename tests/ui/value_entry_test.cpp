@@ -325,6 +325,9 @@ void ValueEntryTest::droppedOrRefusedChangesNothing_data()
     QTest::newRow("tolerance no band shows")
         << "4k7 3%" << int(Qt::Key_Return)
         << "No tolerance band for 3% (0.05/0.1/0.25/0.5/1/2/5/10/20 %)";
+    // Quoted as typed, never read as markup.
+    QTest::newRow("markup typed") << "4k7 <b>x</b>" << int(Qt::Key_Return)
+                                  << "<b>x</b> is not a value, tolerance or coefficient";
 }
 
 void ValueEntryTest::droppedOrRefusedChangesNothing()
@@ -340,7 +343,7 @@ void ValueEntryTest::droppedOrRefusedChangesNothing()
     if (!refusal.isEmpty()) {
         QVERIFY(field()->isVisible());
         QVERIFY(message()->isVisible());
-        QCOMPARE(message()->text(), refusal);
+        QCOMPARE(shownText(message()->text()), refusal);
         QCOMPARE(field()->accessibleDescription(), refusal);
         // Editing hides the reason, also from screen readers; Esc then drops the field.
         press(form(), Qt::Key_Backspace);
@@ -560,7 +563,8 @@ void ValueEntryTest::powerRatingSetsTheBandsWithANote()
     QVERIFY(!field()->isVisible());
     const BandState typed = form()->bandState();
     QVERIFY(message()->isVisible());
-    QCOMPARE(message()->text(), QStringLiteral("1/4W left out: no band marks the power rating"));
+    QCOMPARE(shownText(message()->text()),
+             QStringLiteral("1/4W left out: no band marks the power rating"));
 
     restart();
     type(form(), QStringLiteral("4k7"));

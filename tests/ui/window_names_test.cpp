@@ -119,8 +119,8 @@ private slots:
         const QStringList expected {
             pick("Minimize", "Minimieren"),
             pick("Close", "Schlie\u00dfen"),
-            pick("Free software (GPL), 2026 the Tavrel developers",
-                 "Freie Software (GPL), 2026 die Tavrel-Entwickler"),
+            pick("Free software (GPL), \u00A9 2026 the Tavrel developers",
+                 "Freie Software (GPL), \u00A9 2026 die Tavrel-Entwickler"),
             QStringLiteral("https://tavrel.example.org"),
             pick("Copy", "Kopieren"),
             pick("Check a measurement\u2026", "Messwert pr\u00fcfen\u2026"),
@@ -262,7 +262,7 @@ private slots:
         for (const QString &name : clicks)
             QTest::mouseClick(m_form->findChild<Label *>(name), Qt::LeftButton);
 
-        const QString details = control<Panel>(m_form, "Panel3")->toolTip();
+        const QString details = shownText(control<Panel>(m_form, "Panel3")->toolTip());
         for (const QString &line : lines)
             QVERIFY2(details.split(QLatin1Char('\n')).contains(line),
                      qPrintable(line + QStringLiteral(" not in:\n") + details));
