@@ -10,6 +10,7 @@
 #include "platform/panel.h"
 #include "platform/placement.h"
 #include "ui/from_utf8.h"
+#include "ui/window_reading.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -153,7 +154,8 @@ void ValueEntryField::apply()
         return;
     }
     close();
-    m_form->setBands(result.setting);
+    WindowReading &reading = m_form->reading();
+    reading.set(reading.value().withSetting(result.setting), this);
     // The bands are set; the note says why the power rating typed with them is not.
     if (!result.power.empty()) {
         showMessage(powerNote(result.power, m_language));
@@ -182,9 +184,10 @@ void ValueEntryField::close()
 void ValueEntryField::step(int direction)
 {
     close();
+    WindowReading &reading = m_form->reading();
     if (const std::optional<BandSetting> s =
             stepValue(m_form->bandState(), m_form->bandCountMode(), direction))
-        m_form->setBands(*s);
+        reading.set(reading.value().withSetting(*s), this);
 }
 
 // The field's face is loaded when it first opens: loaded with the window, it would cost

@@ -3,7 +3,7 @@
 
 // The keyboard's way to the bands. A digit, "R", "." or "," typed anywhere in the main window,
 // or Ctrl+V, opens a small field over the result value; Enter reads it (model/value_entry.h) and
-// sets the bands through the swatches' own click handlers, Esc or a click elsewhere drops it.
+// sets the bands it calls for in one step, Esc or a click elsewhere drops it.
 // "+" and "-", and the wheel over the drawing or the result, step through the standard values.
 // Opened for a measurement (Ctrl+M), the same field reads a measured resistance and hands it to
 // the window to check against the bands. Opened for an SMD marking (Ctrl+D), it reads a marking

@@ -291,7 +291,7 @@ void ValueEntryTest::settingBandsActsLikeClicks()
         selectBands(form(), FourBands);
     };
     before();
-    form()->setBands(setting);
+    form()->reading().set(form()->reading().value().withSetting(setting), nullptr);
     const Seen set = seen(form());
 
     restart();
