@@ -109,7 +109,7 @@ extern const Texts EnglishTexts {
     .close = "&Close",
     .attribution = "Free software (GPL), 2026 the Tavrel developers",
     .webAddress = "https://tavrel.example.org",
-    .copy = "&Copy",
+    .copy = "Co&py",
     .checkMeasurement = "Check a &measurement\u2026",
     .measuredValue = "measured",
     .measuredValueDescription = "A measured resistance: Enter checks it against the bands",
