@@ -124,6 +124,8 @@ struct EntryErrorTexts
 {
     Text empty, notAValue, ambiguousMark, tooManyDigits, belowMinimum, tooFine, aboveMaximum;
     Text ambiguousExponent, toleranceNotShown, tempCoNotShown, twentyPercentTwoDigits;
+    // What the tolerance or the coefficient field cannot read.
+    Text notATolerance, notATempCo;
     // Naming what was typed: %1 stands for it, %2 and %3 for its two readings or for the list
     // of what the bands show.
     Text quotedAmbiguousMark, quotedAmbiguousExponent, quotedTooManyDigits;

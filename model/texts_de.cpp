@@ -101,6 +101,8 @@ extern const Texts GermanTexts {
         .toleranceNotShown = "f\u00FCr diese Toleranz gibt es keinen Ring",
         .tempCoNotShown = "f\u00FCr diesen TK gibt es keinen Ring",
         .twentyPercentTwoDigits = "\u00B120 % hei\u00DFt 3 Ringe: zwei Ziffern, kein TK-Ring",
+        .notATolerance = "keine g\u00FCltige Toleranz \u2013 z. B. 1 %, 0,5 % oder J",
+        .notATempCo = "kein g\u00FCltiger Temperaturkoeffizient \u2013 z. B. 50 oder 50 ppm/K",
         .quotedAmbiguousMark = "%1: Dezimal- oder Tausendertrennzeichen? %2 oder %3 eingeben",
         .quotedAmbiguousExponent = "%1: E als Komma oder Exponent? %2 oder %3 eingeben",
         .quotedTooManyDigits = "%1: mehr als drei signifikante Ziffern",

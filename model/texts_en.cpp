@@ -94,6 +94,8 @@ extern const Texts EnglishTexts {
         .toleranceNotShown = "no band shows this tolerance",
         .tempCoNotShown = "no band shows this temperature coefficient",
         .twentyPercentTwoDigits = "\u00B120 % means 3 bands: two digits, no coefficient band",
+        .notATolerance = "not a tolerance; try 1 %, 0.5 % or J",
+        .notATempCo = "not a temperature coefficient; try 50 or 50 ppm/K",
         .quotedAmbiguousMark = "%1: decimal mark or thousands separator? Type %2 or %3",
         .quotedAmbiguousExponent = "%1: E as decimal mark or exponent? Type %2 or %3",
         .quotedTooManyDigits = "%1: more than three significant digits",
