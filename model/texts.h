@@ -224,6 +224,7 @@ struct Texts
     Text helpButton; // the help button's accessible name: it shows only a glyph
     Text result; // the result panel's accessible name
     Text resistanceValue; // the value field's accessible name
+    Text toleranceValue, tempCoValue; // the names of the fields that take them
     Text minimize, close; // the window menu's own entries
     Text attribution, webAddress, copy; // the entries the window adds to it
     Text checkMeasurement; // the window-menu entry that opens the field for a measured value

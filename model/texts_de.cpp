@@ -114,6 +114,8 @@ extern const Texts GermanTexts {
     .helpButton = "Hilfe",
     .result = "Ergebnis",
     .resistanceValue = "Widerstandswert",
+    .toleranceValue = "Toleranz",
+    .tempCoValue = "Temperaturkoeffizient",
     .minimize = "Mi&nimieren",
     .close = "&Schlie\u00DFen",
     .attribution = "Freie Software (GPL), 2026 die Tavrel-Entwickler",

@@ -107,6 +107,8 @@ extern const Texts EnglishTexts {
     .helpButton = "Help",
     .result = "Result",
     .resistanceValue = "Resistance value",
+    .toleranceValue = "Tolerance",
+    .tempCoValue = "Temperature coefficient",
     .minimize = "Mi&nimize",
     .close = "&Close",
     .attribution = "Free software (GPL), 2026 the Tavrel developers",

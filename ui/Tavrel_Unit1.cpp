@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QToolTip>
@@ -378,6 +379,11 @@ BandCountMode TForm1::bandCountMode() const
     return m_reading.value().mode;
 }
 
+Label *TForm1::bandField(Row row) const
+{
+    return row == Row::Tolerance ? Label_T : row == Row::TempCo ? Label_TC : nullptr;
+}
+
 bool TForm1::inDrawingOrResult(const QWidget *widget) const
 {
     for (const QWidget *area :
@@ -538,23 +544,35 @@ void TForm1::enterMeasurement(MeterReading measured)
         for (const StandardPart &p : answer.standardParts)
             choices.push_back(p.reading.bands);
     }
-    // A key the popup passes on reaches the window as if the popup had never opened.
+    // The popup holds the keys, but what it does not use is typed into the measurement's field,
+    // which stays open under it: the next reading typed is answered as one.
     const auto passOn = [this](const QKeyEvent &key) {
         QKeyEvent again(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
                         ushort(key.count()));
-        QCoreApplication::sendEvent(focusWidget() ? focusWidget() : this, &again);
+        QWidget *field = m_valueEntry->lineEdit();
+        QCoreApplication::sendEvent(field->isVisible()  ? field
+                                        : focusWidget() ? focusWidget()
+                                                        : this,
+                                    &again);
     };
     if (!m_measurementPopup)
         m_measurementPopup = new MeasurementPopup(
             this, language(),
             [this](const BandSetting &setting) {
+                m_valueEntry->close();
                 m_reading.set(m_reading.value().withSetting(setting), m_measurementPopup);
             },
-            passOn, [this] { copyReading(); });
+            passOn, [this] { copyReading(); }, [this] { m_valueEntry->close(); });
     m_measurementPopup->setZoom(zoom());
     m_measurementPopup->showAnswer(
         measurementLines(answer, language(), m_locale.decimalMark, m_locale.thousandsMark), 2,
         std::move(choices), QRect(Panel3->mapToGlobal(QPoint(0, 0)), Panel3->size()));
+}
+
+void TForm1::endMeasurement()
+{
+    if (m_measurementPopup)
+        m_measurementPopup->close();
 }
 
 void TForm1::openMarkingField()

@@ -85,6 +85,7 @@ public:
     Panel *resultPanel() const override { return Panel3; }
     Label *prefixLabel() const override { return Label_ME; }
     bool inDrawingOrResult(const QWidget *widget) const override;
+    Label *bandField(Row row) const override;
 
     const BandState &bandState() const override { return m_bandState; }
     const SlotPositions &slotPositions() const { return m_slots; }
@@ -103,6 +104,7 @@ public:
      * the bands change, and the popup shows it.
      */
     void enterMeasurement(MeterReading measured) override;
+    void endMeasurement() override;
     /** The popup of the last measurement; nullptr before the first. */
     MeasurementPopup *measurementPopup() const { return m_measurementPopup; }
 

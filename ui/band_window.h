@@ -40,6 +40,8 @@ public:
     virtual const BandState &bandState() const = 0;
     /** Checks what the meter shows (a resistance or an open circuit) against the bands shown. */
     virtual void enterMeasurement(MeterReading measured) = 0;
+    /** Closes the answer to a measurement. */
+    virtual void endMeasurement() = 0;
     /** Sets the bands of an SMD marking's likely reading, the marking heading the details. */
     virtual void enterMarking(const Marking &marking) = 0;
     /** The decimal separator the window writes numbers with. */
@@ -48,6 +50,8 @@ public:
     virtual platform::Panel *resultPanel() const = 0;
     /** The result's unit prefix, which the value field hides while it is open. */
     virtual platform::Label *prefixLabel() const = 0;
+    /** The field that shows the tolerance or the coefficient; nullptr for the other rows. */
+    virtual platform::Label *bandField(Row row) const = 0;
     /** Whether a widget is part of the resistor drawing or the result panel. */
     virtual bool inDrawingOrResult(const QWidget *widget) const = 0;
 
