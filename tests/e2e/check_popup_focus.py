@@ -111,6 +111,7 @@ def body(workdir, out):
         # A click on the tolerance field, then 2: a tolerance, not 2 Ω. Copied through the
         # window menu's access key.
         x.click(win, *TOLERANCE_POINT)
+        shot("tolerance-focus")
         typed("2")
         shot("tolerance-field")
         keys("Return")
