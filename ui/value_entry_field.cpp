@@ -139,28 +139,28 @@ void ValueEntryField::open(const QString &typed)
     openAs(Takes::Value, typed);
 }
 
-void ValueEntryField::openAs(Takes takes, const QString &typed)
+void ValueEntryField::openAs(Takes kind, const QString &typed)
 {
     QWidget *focus = m_form->widget()->focusWidget();
     if (!m_edit->isVisible() && focus != m_edit)
         m_returnFocus = focus;
-    if (m_takes == Takes::Measurement && takes != Takes::Measurement)
+    if (m_takes == Takes::Measurement && kind != Takes::Measurement)
         m_form->endMeasurement();
-    m_takes = takes;
+    m_takes = kind;
     m_answered = QString();
     m_message->hide();
     place();
     const Texts &text = texts(m_language);
-    m_edit->setAccessibleName(fromUtf8(takes == Takes::Tolerance    ? text.toleranceValue
-                                           : takes == Takes::TempCo ? text.tempCoValue
-                                                                    : text.resistanceValue));
-    m_edit->setPlaceholderText(takes == Takes::Measurement   ? fromUtf8(text.measuredValue)
-                                   : takes == Takes::Marking ? fromUtf8(text.smd.markingHint)
-                                                             : QString());
+    m_edit->setAccessibleName(fromUtf8(kind == Takes::Tolerance    ? text.toleranceValue
+                                           : kind == Takes::TempCo ? text.tempCoValue
+                                                                   : text.resistanceValue));
+    m_edit->setPlaceholderText(kind == Takes::Measurement   ? fromUtf8(text.measuredValue)
+                                   : kind == Takes::Marking ? fromUtf8(text.smd.markingHint)
+                                                            : QString());
     m_edit->setAccessibleDescription(
-        takes == Takes::Measurement   ? fromUtf8(text.measuredValueDescription)
-            : takes == Takes::Marking ? fromUtf8(text.smd.markingDescription)
-                                      : QString());
+        kind == Takes::Measurement   ? fromUtf8(text.measuredValueDescription)
+            : kind == Takes::Marking ? fromUtf8(text.smd.markingDescription)
+                                     : QString());
     m_edit->setText(typed);
     // The prefix of the value shown before would read as part of what is typed: "4,000 kΩ".
     if (m_prefix)
@@ -207,7 +207,7 @@ void ValueEntryField::applyBandField(Row row, std::string_view text)
     reading.set(reading.value().withSetting(result.setting), this);
 }
 
-void ValueEntryField::apply()
+void ValueEntryField::readTyped()
 {
     const QByteArray utf8 = m_edit->text().toUtf8();
     const std::string_view text(utf8.constData(), size_t(utf8.size()));
@@ -317,7 +317,7 @@ void ValueEntryField::showMessage(std::string_view clause)
 bool ValueEntryField::fieldKey(const QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        apply();
+        readTyped();
         return true;
     }
     if (event->key() == Qt::Key_Escape) {
@@ -353,16 +353,16 @@ bool ValueEntryField::windowKey(const QKeyEvent *event)
 
 // A key at the tolerance or coefficient field, once clicked: what it types opens the field over
 // it; Enter opens it empty; Esc leaves it.
-bool ValueEntryField::bandFieldKey(Takes takes, const QKeyEvent *event)
+bool ValueEntryField::bandFieldKey(Takes kind, const QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Paste)) {
-        openAs(takes, pastedText());
+        openAs(kind, pastedText());
         return true;
     }
     if (withCommandModifier(event))
         return false;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        openAs(takes, {});
+        openAs(kind, {});
         return true;
     }
     if (event->key() == Qt::Key_Escape) {
@@ -372,7 +372,7 @@ bool ValueEntryField::bandFieldKey(Takes takes, const QKeyEvent *event)
     const QString text = event->text();
     if (text.isEmpty() || !text.front().isPrint() || text.front().isSpace())
         return false;
-    openAs(takes, text);
+    openAs(kind, text);
     return true;
 }
 
@@ -412,9 +412,9 @@ bool ValueEntryField::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress ||
         (watched != m_form->bandField(Row::Tolerance) && watched != m_form->bandField(Row::TempCo)))
         return false;
-    const Takes takes =
+    const Takes kind =
         watched == m_form->bandField(Row::Tolerance) ? Takes::Tolerance : Takes::TempCo;
-    return bandFieldKey(takes, static_cast<QKeyEvent *>(event));
+    return bandFieldKey(kind, static_cast<QKeyEvent *>(event));
 }
 
 } // namespace tavrel

@@ -51,13 +51,11 @@ public:
     void openMarking();
     /** Whether the open field takes an SMD marking. */
     bool readingMarking() const { return m_takes == Takes::Marking; }
-    /** What the open field takes. */
-    Takes takes() const { return m_takes; }
     /**
      * Reads what is typed: sets the bands it calls for and closes, or answers a measurement and
      * stays; a refused text only says why.
      */
-    void apply();
+    void readTyped();
     void close();
     /** One standard value up (direction > 0) or down, as the band count allows. */
     void step(int direction);
@@ -66,10 +64,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void openAs(Takes takes, const QString &typed);
+    void openAs(Takes kind, const QString &typed);
     bool windowKey(const QKeyEvent *event);
     bool fieldKey(const QKeyEvent *event);
-    bool bandFieldKey(Takes takes, const QKeyEvent *event);
+    bool bandFieldKey(Takes kind, const QKeyEvent *event);
     bool wheel(QEvent *event);
     void applyMarking(std::string_view text);
     void applyBandField(Row row, std::string_view text);
