@@ -5,6 +5,7 @@
 #include "cli/smd_answer.h"
 #include "model/band_names.h"
 #include "model/bands.h"
+#include "model/chosen_bands.h"
 #include "model/decimal_text.h"
 #include "model/e_series.h"
 #include "model/measurement.h"
@@ -135,11 +136,17 @@ Answer answerFor(const Reading &reading, const Settings &settings)
     return a;
 }
 
-// The bands a setting names, each pressed as its swatch would be.
+// Through the window's own reading, so both show the same part for the same input.
+Reading readingOf(const ChosenBands &bands)
+{
+    return { bands.state(), bands.mode };
+}
+
+// The bands a setting names, as the window sets them.
 Reading readingOf(const BandSetting &s)
 {
     // A tolerance or coefficient typed with the value ("4k7 5 %", "J") counts as set.
-    return { stateOf(s), s.bandCountMode };
+    return readingOf(ChosenBands {}.withSetting(s));
 }
 
 Answer answerBands(const Input &input, const Settings &settings)
@@ -502,8 +509,8 @@ ColourReading readColours(std::span<const std::string> words, Language language)
             refusal("colour_count", std::string(t.colourCount) + std::to_string(words.size()));
         return result;
     }
-    result.reading.mode = bandCountFromIndex(static_cast<int>(words.size()) - 3);
-    const std::span<const Row> rows = info(result.reading.mode).rows;
+    ChosenBands bands = ChosenBands {}.withCount(bandCountFromIndex(int(words.size()) - 3));
+    const std::span<const Row> rows = info(bands.mode).rows;
     for (size_t i = 0; i < words.size(); ++i) {
         const std::optional<Colour> colour = colourFromWord(words[i]);
         if (!colour) {
@@ -517,8 +524,9 @@ ColourReading readColours(std::span<const std::string> words, Language language)
                 refusal("colour_not_in_band", misfitText(rows[i], colour, rows[i], language));
             return result;
         }
-        applySwatch(result.reading.state, rows[i], *colour);
+        bands = bands.withSwatch(rows[i], *colour);
     }
+    result.reading = readingOf(bands);
     return result;
 }
 

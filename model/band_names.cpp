@@ -52,19 +52,9 @@ std::string swatchDescription(Row row, Colour colour, Language language,
     return text;
 }
 
-std::optional<Colour> colourOf(Rgb rgb)
+std::string bandDescription(Row row, std::optional<Colour> colour, Language language,
+                            std::string_view decimalSeparator, std::string_view thousandsSeparator)
 {
-    for (const ColourInfo &c : Palette) {
-        if (c.rgb == rgb)
-            return c.colour;
-    }
-    return std::nullopt;
-}
-
-std::string bandDescription(Row row, Rgb fill, Language language, std::string_view decimalSeparator,
-                            std::string_view thousandsSeparator)
-{
-    const std::optional<Colour> colour = colourOf(fill);
     if (!colour || !offers(row, *colour))
         return std::string(notChosenText(language));
     return swatchDescription(row, *colour, language, decimalSeparator, thousandsSeparator);

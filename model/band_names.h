@@ -30,14 +30,11 @@ std::string swatchDescription(Row row, Colour colour, Language language,
                               std::string_view decimalSeparator,
                               std::string_view thousandsSeparator);
 
-/** The palette colour with exactly this RGB value, if any. */
-std::optional<Colour> colourOf(Rgb rgb);
-
 /**
- * The description of a band filled with rgb: as its swatch describes it, or
- * notChosenText while the band still shows a fill no swatch has (the olive start fill).
+ * The description of a band: as the swatch of its colour describes it, or notChosenText while
+ * it has none the row offers (the olive start fill).
  */
-std::string bandDescription(Row row, Rgb fill, Language language, std::string_view decimalSeparator,
-                            std::string_view thousandsSeparator);
+std::string bandDescription(Row row, std::optional<Colour> colour, Language language,
+                            std::string_view decimalSeparator, std::string_view thousandsSeparator);
 
 } // namespace tavrel

@@ -126,6 +126,8 @@ struct EntryErrorTexts
 {
     Text empty, notAValue, ambiguousMark, tooManyDigits, belowMinimum, tooFine, aboveMaximum;
     Text ambiguousExponent, toleranceNotShown, tempCoNotShown, twentyPercentTwoDigits;
+    // What the tolerance or the coefficient field cannot read.
+    Text notATolerance, notATempCo;
     // Naming what was typed: %1 stands for it, %2 and %3 for its two readings or for the list
     // of what the bands show.
     Text quotedAmbiguousMark, quotedAmbiguousExponent, quotedTooManyDigits;
@@ -250,6 +252,7 @@ struct Texts
     Text helpButton; // the help button's accessible name: it shows only a glyph
     Text result; // the result panel's accessible name
     Text resistanceValue; // the value field's accessible name
+    Text toleranceValue, tempCoValue; // the names of the fields that take them
     Text minimize, close; // the window menu's own entries
     Text attribution, webAddress, copy; // the entries the window adds to it
     Text checkMeasurement; // the window-menu entry that opens the field for a measured value

@@ -68,6 +68,18 @@ bool markable(ExactOhms value);
  */
 EntryResult readEntry(std::string_view text, BandCountMode mode);
 
+/**
+ * What the tolerance field (row Tolerance: "2", "2 %", "±0,5%", a letter "J") or the coefficient
+ * field (row TempCo: "50", "50 ppm/K") reads, a bare number in the field's unit. The bands keep
+ * the value they show; a band count without such a band gives way to one with it, as for a typed
+ * value ("4k7 J" from 3 bands, "50ppm" in 6 bands, 20 % in 3).
+ */
+EntryResult readBandEntry(Row row, std::string_view text, const BandState &state,
+                          BandCountMode mode);
+
+/** The line for a refusal of the tolerance or coefficient field. */
+std::string bandEntryMessage(Row row, const EntryResult &refused, Language language);
+
 /** One short line saying why a value is refused, in the window's language (UTF-8). */
 std::string_view entryErrorText(EntryError error, Language language);
 

@@ -86,7 +86,17 @@ void SpeedButton::keyPressEvent(QKeyEvent *event)
         animateClick();
         return;
     }
-    QToolButton::keyPressEvent(event);
+    // A button of its own: the arrows would move on through the Tab chain, into the selector.
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        event->ignore();
+        return;
+    default:
+        QToolButton::keyPressEvent(event);
+    }
 }
 
 } // namespace tavrel::platform

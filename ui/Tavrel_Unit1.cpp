@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QToolTip>
@@ -183,6 +184,8 @@ TForm1::TForm1()
     setWindowIcon(platform::scaledIcon(QStringLiteral(":/tavrel/icon.bmp")));
     setHelpContext(1);
     createControls();
+    connect(&m_reading, &WindowReading::changed, this,
+            [this](const ChosenBands &before, QObject *sender) { showReading(&before, sender); });
     setOnCreate([this](QObject *sender) { FormCreate(sender); });
     setOnClose([this](QObject *sender) { FormClose(sender); });
 }
@@ -373,7 +376,12 @@ Panel *TForm1::rowPanel(Row row) const
 
 BandCountMode TForm1::bandCountMode() const
 {
-    return bandCountFromIndex(RadioGroup1->itemIndex());
+    return m_reading.value().mode;
+}
+
+Label *TForm1::bandField(Row row) const
+{
+    return row == Row::Tolerance ? Label_T : row == Row::TempCo ? Label_TC : nullptr;
 }
 
 bool TForm1::inDrawingOrResult(const QWidget *widget) const
@@ -386,32 +394,29 @@ bool TForm1::inDrawingOrResult(const QWidget *widget) const
     return false;
 }
 
-void TForm1::setBands(const BandSetting &setting)
-{
-    if (setting.bandCountMode != RadioGroup1->itemIndex()) {
-        RadioGroup1->setItemIndex(setting.bandCountMode);
-        RadioGroup1Click(RadioGroup1);
-    }
-    const auto press = [this](Row row, std::optional<Colour> colour) {
-        Label *s = colour ? swatch(row, *colour) : nullptr;
-        if (s && rowPanel(row)->isVisibleTo(this))
-            s->press();
-    };
-    press(Row::Digit1, setting.digits[0]);
-    press(Row::Digit2, setting.digits[1]);
-    press(Row::Digit3, setting.digits[2]);
-    press(Row::Multiplier, setting.multiplier);
-    press(Row::Tolerance, setting.tolerance);
-    press(Row::TempCo, setting.tempCo);
-}
-
 void TForm1::selectSwatch(Row row, Colour colour, QObject *Sender)
 {
-    const Label *label = swatch(row, colour);
-    band(row)->setColor(label->background());
-    describeBand(row);
-    applySwatch(m_bandState, row, colour);
-    m_bandChosen = true;
+    m_reading.set(m_reading.value().withSwatch(row, colour), Sender);
+}
+
+// As a swatch click does: the band painted, the band state stored, Ergebnis; for a value,
+// a marking or a part, every band at once and Ergebnis once.
+void TForm1::showReading(const ChosenBands *before, QObject *Sender)
+{
+    const ChosenBands &now = m_reading.value();
+    if (!before || before->mode != now.mode) {
+        RadioGroup1->setItemIndex(now.mode);
+        arrangeBands(now.mode);
+    }
+    for (int r = 1; r <= RowCount; ++r) {
+        const Row row = Row(r);
+        if (before && before->colour(row) == now.colour(row))
+            continue;
+        const std::optional<Colour> colour = now.colour(row);
+        band(row)->setColor(toQColor(colour ? info(*colour).rgb : Olive));
+        describeBand(row);
+    }
+    m_bandState = now.state();
     Ergebnis(Sender);
 }
 
@@ -424,11 +429,9 @@ Language TForm1::language() const
 // A band's tooltip and accessible name follow its colour; the texts come from the model.
 void TForm1::describeBand(Row row)
 {
-    Panel *panel = band(row);
-    const QColor c = panel->color();
-    describe(panel,
-             bandDescription(row, Rgb { uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue()) },
-                             language(), m_locale.decimalMark, m_locale.thousandsMark));
+    describe(band(row),
+             bandDescription(row, m_reading.value().colour(row), language(), m_locale.decimalMark,
+                             m_locale.thousandsMark));
 }
 
 void TForm1::SaveSlotPositions()
@@ -445,8 +448,8 @@ void TForm1::SaveSlotPositions()
 
 void TForm1::Ergebnis(QObject *)
 {
-    const ResultTexts r = EvaluateResult(m_bandState, RadioGroup1->itemIndex(),
-                                         m_locale.decimalMark, m_locale.thousandsMark);
+    const ResultTexts r = EvaluateResult(m_bandState, m_reading.value().mode, m_locale.decimalMark,
+                                         m_locale.thousandsMark);
     Label_E1->setText(fromUtf8(r.Annotation1));
     Label_E2->setText(fromUtf8(r.Annotation2));
     Label_E3->setText(fromUtf8(r.Annotation3));
@@ -466,13 +469,14 @@ void TForm1::Ergebnis(QObject *)
     }
     nameResult(r);
     describeReading();
+    emit resultShown();
 }
 
 // What the reading means, from the state just shown: hover the result panel, ask a
 // screen reader, or copy it.
 void TForm1::describeReading()
 {
-    std::vector<std::string> lines = m_bandChosen
+    std::vector<std::string> lines = m_reading.value().chosen
         ? readingLines(m_bandState, bandCountMode(), language(), m_locale.decimalMark,
                        m_locale.thousandsMark)
         : std::vector<std::string> { std::string(texts(language()).meter.noBandChosen) };
@@ -524,9 +528,10 @@ void TForm1::openMeasurementField()
 void TForm1::enterMeasurement(MeterReading measured)
 {
     const BandCountMode mode = bandCountMode();
-    m_measurement = Measurement { m_bandChosen ? checkMeasurement(m_bandState, mode, measured)
+    m_measurement =
+        Measurement { m_reading.value().chosen ? checkMeasurement(m_bandState, mode, measured)
                                                : checkMeasurementAtStart(mode, measured),
-                                  m_bandState, mode };
+                      m_bandState, mode };
     const MeasurementAnswer &answer = m_measurement->answer;
     describeReading();
 
@@ -539,20 +544,35 @@ void TForm1::enterMeasurement(MeterReading measured)
         for (const StandardPart &p : answer.standardParts)
             choices.push_back(p.reading.bands);
     }
-    // A key the popup passes on reaches the window as if the popup had never opened.
+    // The popup holds the keys, but what it does not use is typed into the measurement's field,
+    // which stays open under it: the next reading typed is answered as one.
     const auto passOn = [this](const QKeyEvent &key) {
         QKeyEvent again(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
                         ushort(key.count()));
-        QCoreApplication::sendEvent(focusWidget() ? focusWidget() : this, &again);
+        QWidget *field = m_valueEntry->lineEdit();
+        QCoreApplication::sendEvent(field->isVisible()  ? field
+                                        : focusWidget() ? focusWidget()
+                                                        : this,
+                                    &again);
     };
     if (!m_measurementPopup)
         m_measurementPopup = new MeasurementPopup(
-            this, language(), [this](const BandSetting &setting) { setBands(setting); }, passOn,
-            [this] { copyReading(); });
+            this, language(),
+            [this](const BandSetting &setting) {
+                m_valueEntry->close();
+                m_reading.set(m_reading.value().withSetting(setting), m_measurementPopup);
+            },
+            passOn, [this] { copyReading(); }, [this] { m_valueEntry->close(); });
     m_measurementPopup->setZoom(zoom());
     m_measurementPopup->showAnswer(
         measurementLines(answer, language(), m_locale.decimalMark, m_locale.thousandsMark), 2,
         std::move(choices), QRect(Panel3->mapToGlobal(QPoint(0, 0)), Panel3->size()));
+}
+
+void TForm1::endMeasurement()
+{
+    if (m_measurementPopup)
+        m_measurementPopup->close();
 }
 
 void TForm1::openMarkingField()
@@ -563,11 +583,15 @@ void TForm1::openMarkingField()
 void TForm1::enterMarking(const Marking &marking)
 {
     const MarkingReading &likely = marking.found[0];
-    if (likely.bands)
-        setBands(*likely.bands);
+    const ChosenBands next =
+        likely.bands ? m_reading.value().withSetting(*likely.bands) : m_reading.value();
+    // Noted first, so the one Ergebnis of the new bands lists the marking's readings.
     m_marking = MarkingNote { markingSummary(marking, language(), m_locale.decimalMark),
-                              m_bandState, bandCountMode() };
-    describeReading();
+                              next.state(), next.mode };
+    if (likely.bands)
+        m_reading.set(next, m_valueEntry);
+    else
+        describeReading();
 }
 
 void TForm1::RadioGroup1Click(QObject *Sender)
@@ -575,7 +599,12 @@ void TForm1::RadioGroup1Click(QObject *Sender)
     const int index = RadioGroup1->itemIndex();
     if (!isBandCountIndex(index))
         return;
-    const std::span<const Row> shown = info(BandCountMode(index)).rows;
+    m_reading.set(m_reading.value().withCount(BandCountMode(index)), Sender);
+}
+
+void TForm1::arrangeBands(BandCountMode mode)
+{
+    const std::span<const Row> shown = info(mode).rows;
 
     // The bands shown take the design's places from the top down, so the drawing has no gaps.
     const std::array<int, SavedPlaceCount> bandTops { m_slots.TopD3, m_slots.TopD4, m_slots.TopD5 };
@@ -598,8 +627,6 @@ void TForm1::RadioGroup1Click(QObject *Sender)
     arrange(std::array { Panel_D1, Panel_D2, Panel_D3, Panel_D4, Panel_D5, Panel_D6 }, bandTops);
     arrange(std::array { Label_E1, Label_E2, Label_E3, Label_E4, Label_E5, Label_E6 }, slotTops);
     arrange(std::array { Panel_C1, Panel_C2, Panel_C3, Panel_C4, Panel_C5, Panel_C6 }, slotTops);
-
-    Ergebnis(Sender);
 }
 
 void TForm1::SpeedButton1Click(QObject *)
@@ -643,8 +670,7 @@ void TForm1::FormCreate(QObject *)
     chooseLanguage();
     extendWindowMenu();
 
-    RadioGroup1->setItemIndex(FourBands);
-    RadioGroup1Click(this);
+    showReading(nullptr, this);
 
     installHelp();
     describeControls();

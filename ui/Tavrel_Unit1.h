@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The main window. Data flow: a swatch click paints its band, stores the colour's
-// meaning in the band state and calls Ergebnis; a band-count click rearranges the
-// drawing and calls Ergebnis; Ergebnis evaluates the state (model/evaluate.h) and
-// copies the texts into the labels. Help requests, from the help button or F1,
-// arrive at HH, which asks the help module to show the help file.
+// The main window. Data flow: every way in (a swatch click, the keyboard, a typed value, a
+// marking, a part picked from a measurement, the band-count selector, a step) sets the next
+// reading on m_reading, once; showReading then paints the bands that changed (and arranges the
+// drawing for another band count), stores the reading's BandState and calls Ergebnis, which
+// evaluates the state (model/evaluate.h) and copies the texts into the labels. Help requests, from
+// the help button or F1, arrive at HH, which asks the help module to show the help file.
 
 #include "model/band_names.h"
 #include "model/colour_table.h"
@@ -22,6 +23,7 @@
 #include "platform/speed_button.h"
 #include "ui/band_window.h"
 #include "ui/swatch_handlers.h"
+#include "ui/window_reading.h"
 
 #include <array>
 #include <cstdint>
@@ -75,20 +77,15 @@ public:
 
     QWidget *widget() override { return this; }
     Label *swatch(Row row, Colour colour) const override;
-    Panel *band(Row row) const override;
+    /** The band panel a row paints. */
+    Panel *band(Row row) const;
+    WindowReading &reading() override { return m_reading; }
     /** The band count shown: the band-count selector's item index. */
     BandCountMode bandCountMode() const override;
     Panel *resultPanel() const override { return Panel3; }
     Label *prefixLabel() const override { return Label_ME; }
     bool inDrawingOrResult(const QWidget *widget) const override;
-
-    /**
-     * Sets the bands as the user's clicks would: the band count through RadioGroup1Click
-     * where it differs, then each swatch through its own handler. Only rows the band count
-     * shows are pressed, as only those can be clicked; an empty tolerance or coefficient
-     * leaves its band as it is.
-     */
-    void setBands(const BandSetting &setting) override;
+    Label *bandField(Row row) const override;
 
     const BandState &bandState() const override { return m_bandState; }
     const SlotPositions &slotPositions() const { return m_slots; }
@@ -107,14 +104,15 @@ public:
      * the bands change, and the popup shows it.
      */
     void enterMeasurement(MeterReading measured) override;
+    void endMeasurement() override;
     /** The popup of the last measurement; nullptr before the first. */
     MeasurementPopup *measurementPopup() const { return m_measurementPopup; }
 
     /** Opens the value field for an SMD marking (Ctrl+D, the window menu). */
     void openMarkingField();
     /**
-     * Sets the bands of a marking's most likely reading through setBands; its readings head
-     * the details until the bands change.
+     * Sets the bands of a marking's most likely reading, in one step; its readings head the
+     * details until the bands change.
      */
     void enterMarking(const Marking &marking) override;
     std::string_view decimalSeparator() const override { return m_locale.decimalMark; }
@@ -130,6 +128,10 @@ public:
     void Label##row##_##suffix##Click(QObject *Sender);
     TAVREL_SWATCHES(TAVREL_DECLARE_SWATCH_HANDLER)
 #undef TAVREL_DECLARE_SWATCH_HANDLER
+
+signals:
+    /** Ergebnis has put a result into the labels. */
+    void resultShown();
 
 private:
     void createControls();
@@ -154,6 +156,9 @@ private:
     void appendKeyEntry(MenuCommand id, std::string_view text, Qt::Key key, void (TForm1::*open)());
     void SaveSlotPositions();
     void selectSwatch(Row row, Colour colour, QObject *Sender);
+    /** Paints the reading: all of it without before, else what differs from before. */
+    void showReading(const ChosenBands *before, QObject *Sender);
+    void arrangeBands(BandCountMode mode);
     Language language() const;
     void describeBand(Row row);
     void describeReading();
@@ -196,9 +201,9 @@ private:
     SpeedButton *SpeedButton1;
 
     std::array<std::array<Label *, ColourCount>, RowCount> m_swatches {};
+    WindowReading m_reading;
+    // Derived from m_reading, kept for Ergebnis and the handlers as the design names it.
     BandState m_bandState;
-    // The black bands drawn at start are no choice: the details say how to begin until one is.
-    bool m_bandChosen = false;
     SlotPositions m_slots;
     UserLocale m_locale;
     QString LangCode;

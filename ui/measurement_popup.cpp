@@ -18,22 +18,13 @@ namespace {
 // Keys 1 to 9 choose; more parts than that are never offered.
 constexpr size_t KeyedChoices = 9;
 
-// Keys that type something, as the start of a value or a step; not Space, which would press the
-// window's focused control instead.
-bool typesSomething(const QKeyEvent *event)
-{
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const QString text = event->text();
-    return !text.isEmpty() && text.front().isPrint() && !text.front().isSpace();
-}
-
 } // namespace
 
 MeasurementPopup::MeasurementPopup(QWidget *parent, Language language, Apply apply, PassOn passOn,
-                                   Copy copy)
+                                   Copy copy, Dismiss dismiss)
     : QFrame(parent, Qt::Popup), m_language(language), m_apply(std::move(apply)),
-      m_passOn(std::move(passOn)), m_copy(std::move(copy)), m_layout(new QVBoxLayout(this))
+      m_passOn(std::move(passOn)), m_copy(std::move(copy)), m_dismiss(std::move(dismiss)),
+      m_layout(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("MeasurementPopup"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -108,7 +99,7 @@ void MeasurementPopup::showAnswer(const std::vector<std::string> &lines, size_t 
                                platform::availableArea(below.center(), parentWidget()))
              .topLeft());
     show();
-    // The frame holds the keys, not a part: a value typed next must never take one.
+    // The frame holds the keys, not a part: a reading typed next must never take one.
     setFocus(Qt::PopupFocusReason);
 }
 
@@ -143,23 +134,31 @@ void MeasurementPopup::keyPressEvent(QKeyEvent *event)
         choose(size_t(key - Qt::Key_1));
         return;
     }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (marked)
-            choose(*marked);
-        else
-            close();
+    if (marked && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        choose(*marked);
         return;
     }
     if (key == Qt::Key_Down || key == Qt::Key_Up) {
-        focusNextPrevChild(key == Qt::Key_Down);
+        // Up from the first part leaves the parts: Enter is the field's again.
+        if (key == Qt::Key_Up && marked == 0)
+            setFocus(Qt::PopupFocusReason);
+        else
+            focusNextPrevChild(key == Qt::Key_Down);
         return;
     }
-    if (typesSomething(event)) {
+    if (key == Qt::Key_Escape) {
         close();
-        m_passOn(*event);
+        m_dismiss();
         return;
     }
-    QFrame::keyPressEvent(event);
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    // Typing leaves the parts, so that Enter reads what is typed.
+    if (marked)
+        setFocus(Qt::PopupFocusReason);
+    m_passOn(*event);
 }
 
 } // namespace tavrel

@@ -2,10 +2,11 @@
 #pragma once
 
 // What a measured value says, in a small popup under the result: the lines of the answer, each
-// reading or standard part that fits as a button. It opens with no part marked, so the next value
-// the user types goes to the window: a key that types something closes the popup and is passed
-// on. A part is taken by a click, or from the keyboard once Down or Tab has moved into the parts:
-// its digit key, or Enter on the part marked. Esc or a click elsewhere closes it.
+// reading or standard part that fits as a button. It opens with no part marked, and what it does
+// not use is passed on to the measurement's field, which stays open: the next reading typed, and
+// Enter, are the field's. A part is taken only by a click, or from the keyboard once Down or Tab
+// has moved into the parts: its digit key, or Enter on the part marked. Esc ends the measurement;
+// a click elsewhere closes the popup and leaves the field.
 
 #include "model/band_names.h"
 #include "model/value_entry.h"
@@ -28,12 +29,15 @@ class MeasurementPopup : public QFrame
     Q_OBJECT
 public:
     using Apply = std::function<void(const BandSetting &)>;
-    /** Takes a key the popup does not use, after it has closed. */
+    /** Takes a key the popup does not use; the popup stays. */
     using PassOn = std::function<void(const QKeyEvent &)>;
     /** The window's Copy, which Ctrl+C asks for while the popup has the keyboard. */
     using Copy = std::function<void()>;
+    /** Ends the measurement (Esc). */
+    using Dismiss = std::function<void()>;
 
-    MeasurementPopup(QWidget *parent, Language language, Apply apply, PassOn passOn, Copy copy);
+    MeasurementPopup(QWidget *parent, Language language, Apply apply, PassOn passOn, Copy copy,
+                     Dismiss dismiss);
 
     /**
      * Shows the answer's lines; those from firstChoice on, one for each setting, become
@@ -63,6 +67,7 @@ private:
     Apply m_apply;
     PassOn m_passOn;
     Copy m_copy;
+    Dismiss m_dismiss;
     QVBoxLayout *m_layout;
     std::vector<BandSetting> m_choices;
     std::vector<QPushButton *> m_buttons;

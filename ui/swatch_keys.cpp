@@ -3,7 +3,7 @@
 
 #include "model/colour_table.h"
 #include "platform/label.h"
-#include "platform/panel.h"
+#include "ui/window_reading.h"
 
 #include <QKeyEvent>
 
@@ -35,15 +35,31 @@ SwatchKeys::SwatchKeys(BandWindow &form) : QObject(form.widget()), m_form(&form)
         std::sort(swatches.begin(), swatches.end(),
                   [](const Label *a, const Label *b) { return a->x() < b->x(); });
         // Tab first reaches the colour the band shows, where the row offers it.
-        const QColor shown = form.band(row)->color();
-        const auto showing = std::find_if(swatches.begin(), swatches.end(),
-                                          [&](const Label *s) { return s->background() == shown; });
-        makeCurrent(row, showing != swatches.end() ? *showing : swatches.front());
-        for (Label *s : swatches) {
+        const std::optional<Colour> shown = form.reading().value().colour(row);
+        Label *showing = shown ? form.swatch(row, *shown) : nullptr;
+        makeCurrent(row, showing ? showing : swatches.front());
+        for (Label *s : swatches)
             s->installEventFilter(this);
-            connect(s, &Label::clicked, this, [this, row, s] { makeCurrent(row, s); });
-        }
     }
+    // Whatever picked a colour, its swatch is the row's current one.
+    connect(&form.reading(), &WindowReading::changed, this, [this](const ChosenBands &before) {
+        const ChosenBands &now = m_form->reading().value();
+        for (int r = 1; r <= RowCount; ++r) {
+            const std::optional<Colour> colour = now.colour(Row(r));
+            if (colour != before.colour(Row(r)))
+                if (Label *s = m_form->swatch(Row(r), *colour))
+                    makeCurrent(Row(r), s);
+        }
+    });
+}
+
+Colour SwatchKeys::colourOf(Row row, const Label *swatch) const
+{
+    for (const ColourInfo &c : Palette) {
+        if (m_form->swatch(row, c.colour) == swatch)
+            return c.colour;
+    }
+    return Colour::Black;
 }
 
 void SwatchKeys::makeCurrent(Row row, Label *swatch)
@@ -126,9 +142,12 @@ bool SwatchKeys::eventFilter(QObject *watched, QEvent *event)
     switch (key->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        swatch->press();
+    case Qt::Key_Enter: {
+        const Row row = rowOf(swatch);
+        WindowReading &reading = m_form->reading();
+        reading.set(reading.value().withSwatch(row, colourOf(row, swatch)), swatch);
         return true;
+    }
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Home:

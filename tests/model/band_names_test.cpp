@@ -65,15 +65,15 @@ TEST_P(SwatchDescription, NamesColourAndMeaning)
 INSTANTIATE_TEST_SUITE_P(Table, SwatchDescription, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<Case> &p) { return p.param.name; });
 
-TEST(BandDescription, OliveIsNotChosen)
+TEST(BandDescription, NoColourIsNotChosen)
 {
-    const Rgb olive = Olive;
-    EXPECT_EQ(bandDescription(Row::Tolerance, olive, Language::English, ".", ","), "not chosen");
-    EXPECT_EQ(bandDescription(Row::TempCo, olive, Language::German, ",", "."),
+    EXPECT_EQ(bandDescription(Row::Tolerance, std::nullopt, Language::English, ".", ","),
+              "not chosen");
+    EXPECT_EQ(bandDescription(Row::TempCo, std::nullopt, Language::German, ",", "."),
               "nicht gew\u00E4hlt");
 }
 
-TEST(BandDescription, PaintedBandSaysWhatItsSwatchSays)
+TEST(BandDescription, BandSaysWhatItsSwatchSays)
 {
     for (const ColourInfo &c : Palette) {
         for (int r = 1; r <= RowCount; ++r) {
@@ -81,19 +81,19 @@ TEST(BandDescription, PaintedBandSaysWhatItsSwatchSays)
             if (!offers(row, c.colour))
                 continue;
             for (Language language : { Language::English, Language::German })
-                EXPECT_EQ(bandDescription(row, c.rgb, language, ",", "."),
+                EXPECT_EQ(bandDescription(row, c.colour, language, ",", "."),
                           swatchDescription(row, c.colour, language, ",", "."))
                     << c.name << " in row " << r;
         }
     }
 }
 
-// A fill no swatch of the row has, such as gold on the coefficient band, is not a choice.
-TEST(BandDescription, ForeignFillIsNotChosen)
+// A colour the row does not offer, such as gold on the coefficient band, is not a choice.
+TEST(BandDescription, ColourTheRowLacksIsNotChosen)
 {
-    EXPECT_EQ(bandDescription(Row::TempCo, info(Colour::Gold).rgb, Language::English, ".", ","),
+    EXPECT_EQ(bandDescription(Row::TempCo, Colour::Gold, Language::English, ".", ","),
               "not chosen");
-    EXPECT_EQ(bandDescription(Row::Digit1, Rgb { 1, 2, 3 }, Language::English, ".", ","),
+    EXPECT_EQ(bandDescription(Row::Digit1, Colour::Silver, Language::English, ".", ","),
               "not chosen");
 }
 

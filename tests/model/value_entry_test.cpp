@@ -444,6 +444,89 @@ TEST(EntryRoundTrip, EveryShownToleranceAndCoefficientReadsBack)
     EXPECT_EQ(r.setting, bands(ThreeBands, Yellow, Violet, Red));
 }
 
+// The tolerance and the coefficient field: what they read, from yellow violet red gold (4.7 kΩ,
+// 5 %) in the band count given; the bands keep showing 4.7 kΩ.
+struct BandEntryCase
+{
+    const char *name;
+    Row row;
+    const char *typed;
+    BandCountMode mode;
+    std::variant<BandSetting, EntryError> expected;
+};
+
+const BandEntryCase BandEntryCases[] = {
+    { "bare_number_is_per_cent", Row::Tolerance, "2", FourBands,
+      with(bands(FourBands, Yellow, Violet, Red), Red) },
+    { "per_cent", Row::Tolerance, " 2 % ", FourBands,
+      with(bands(FourBands, Yellow, Violet, Red), Red) },
+    { "sign_and_comma", Row::Tolerance, "\u00B10,5%", FiveBands,
+      with(bands(FiveBands, Yellow, Violet, Black, Brown), Green) },
+    { "letter", Row::Tolerance, "J", FourBands, with(bands(FourBands, Yellow, Violet, Red), Gold) },
+    { "small_letter", Row::Tolerance, "f", FourBands,
+      with(bands(FourBands, Yellow, Violet, Red), Brown) },
+    { "letter_K_is_10_per_cent_not_kilo", Row::Tolerance, "K", FourBands,
+      with(bands(FourBands, Yellow, Violet, Red), Silver) },
+    { "tolerance_band_from_3_bands", Row::Tolerance, "1", ThreeBands,
+      with(bands(FourBands, Yellow, Violet, Red), Brown) },
+    { "20_per_cent_is_3_bands", Row::Tolerance, "20", FourBands,
+      bands(ThreeBands, Yellow, Violet, Red) },
+    { "no_band_for_3_per_cent", Row::Tolerance, "3", FourBands, ToleranceNotShown },
+    { "a_value_is_no_tolerance", Row::Tolerance, "4k7", FourBands, NotAValue },
+    { "a_coefficient_is_no_tolerance", Row::Tolerance, "50ppm", FourBands, NotAValue },
+    { "empty", Row::Tolerance, "  ", FourBands, Empty },
+    { "coefficient_unit", Row::TempCo, "50 ppm/K", SixBands,
+      with(bands(SixBands, Yellow, Violet, Black, Brown), Gold, Red) },
+    { "bare_number_is_ppm", Row::TempCo, "50", SixBands,
+      with(bands(SixBands, Yellow, Violet, Black, Brown), Gold, Red) },
+    { "coefficient_band_from_4_bands", Row::TempCo, "50ppm", FourBands,
+      with(bands(SixBands, Yellow, Violet, Black, Brown), {}, Red) },
+    { "no_band_for_30_ppm", Row::TempCo, "30", SixBands, TempCoNotShown },
+    { "a_tolerance_is_no_coefficient", Row::TempCo, "5%", SixBands, NotAValue },
+};
+
+class BandEntryTest : public testing::TestWithParam<BandEntryCase>
+{
+};
+
+TEST_P(BandEntryTest, ReadsOrRefuses)
+{
+    const BandEntryCase &c = GetParam();
+    const std::vector<Colour> fourK7 = c.mode == ThreeBands ? std::vector { Yellow, Violet, Red }
+        : c.mode == FourBands ? std::vector { Yellow, Violet, Red, Gold }
+        : c.mode == FiveBands ? std::vector { Yellow, Violet, Black, Brown, Gold }
+                              : std::vector { Yellow, Violet, Black, Brown, Gold, Brown };
+    const EntryResult r = readBandEntry(c.row, c.typed, stateFromBands(c.mode, fourK7), c.mode);
+    if (const auto *error = std::get_if<EntryError>(&c.expected)) {
+        EXPECT_EQ(r.error, *error);
+        EXPECT_FALSE(bandEntryMessage(c.row, r, Language::German).empty());
+    } else {
+        EXPECT_FALSE(r.error);
+        EXPECT_EQ(r.setting, std::get<BandSetting>(c.expected));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, BandEntryTest, ::testing::ValuesIn(BandEntryCases),
+                         [](const testing::TestParamInfo<BandEntryCase> &p) {
+                             return std::string(p.param.name);
+                         });
+
+// What the fields cannot read at all is said in their own words, not as a refused value's.
+TEST(BandEntryMessage, NamesTheField)
+{
+    const BandState state = stateFromBands(FourBands, { Yellow, Violet, Red, Gold });
+    for (const Language language : { Language::English, Language::German }) {
+        const std::string value = entryMessage(NotAValue, {}, language);
+        const std::string tolerance = bandEntryMessage(
+            Row::Tolerance, readBandEntry(Row::Tolerance, "x", state, FourBands), language);
+        const std::string tempCo = bandEntryMessage(
+            Row::TempCo, readBandEntry(Row::TempCo, "x", state, FourBands), language);
+        EXPECT_NE(tolerance, value);
+        EXPECT_NE(tempCo, value);
+        EXPECT_NE(tolerance, tempCo);
+    }
+}
+
 TEST(Markable, IsWhatSomeBandCodeShows)
 {
     struct Case

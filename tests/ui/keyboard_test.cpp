@@ -30,6 +30,7 @@ private slots:
     void typedValuesStillOpenTheField();
     void focusEntersTheSelectorOnTheCheckedItem_data();
     void focusEntersTheSelectorOnTheCheckedItem();
+    void arrowsOnTheHelpButtonStayThere();
 
 private:
     TForm1 *form() const { return m_window->form; }
@@ -277,6 +278,18 @@ void KeyboardTest::focusEntersTheSelectorOnTheCheckedItem()
     for (int key : then)
         press(key);
     QCOMPARE(form()->bandCountMode(), mode);
+}
+
+// The help button stands alone: an arrow key once walked on into the band-count selector, where
+// the next one changed the band count.
+void KeyboardTest::arrowsOnTheHelpButtonStayThere()
+{
+    auto *help = control<SpeedButton>(form(), "SpeedButton1");
+    help->setFocus(Qt::TabFocusReason);
+    for (const int key : { Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right })
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(focused(), QStringLiteral("SpeedButton1"));
+    QCOMPARE(form()->bandCountMode(), FourBands);
 }
 
 QTEST_MAIN(KeyboardTest)

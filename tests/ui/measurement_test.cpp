@@ -67,7 +67,9 @@ void MeasurementTest::measure(const QString &typed)
     QVERIFY(field()->isVisible());
     QTest::keyClicks(field(), typed);
     QTest::keyClick(field(), Qt::Key_Return);
-    QVERIFY(!field()->isVisible());
+    // Answered, the field stays with the reading, marked so that the next one replaces it.
+    QVERIFY(field()->isVisible());
+    QCOMPARE(field()->selectedText(), typed);
 }
 
 void MeasurementTest::type(const QString &keys)
@@ -196,7 +198,7 @@ void MeasurementTest::meterReadingsAsTheMeterShowsThem()
                                        { Row::Tolerance, Colour::Gold } })
         clickSwatch(form(), row, colour);
     measure(typed);
-    QVERIFY(!field()->isVisible());
+    QCOMPARE(field()->text(), typed);
     QVERIFY2(form()->readingDetails().contains(line), qPrintable(form()->readingDetails()));
     QVERIFY(form()->measurementPopup()->accessibleDescription().contains(line));
 }
@@ -273,20 +275,20 @@ void MeasurementTest::keysWhileThePopupIsOpen_data()
     QTest::addColumn<QString>("measured");
     QTest::addColumn<int>("parts"); // at least so many listed
     QTest::addColumn<QString>("keys"); // \n Enter, \t Tab, \u2193 Down
-    QTest::addColumn<QString>("typedValue"); // the value the keys set, or empty
+    QTest::addColumn<QString>("reading"); // the reading the keys have answered, or empty
     QTest::addColumn<int>("part"); // else the part they take, or -1: none
 
-    // Five parts listed: the value typed next is a value, never part 4 and then a new field.
-    QTest::newRow("value after five parts") << "4K7J"
-                                            << "10M" << 5 << "4k7\n"
-                                            << "4k7" << -1;
-    // One part listed: Enter belongs to the value typed, not to the part.
-    QTest::newRow("value after one part") << "4k7J"
-                                          << "470" << 1 << "22k\n"
-                                          << "22k" << -1;
-    QTest::newRow("a step after the answer") << "4k7J"
-                                             << "470" << 1 << "+"
-                                             << "5k1J" << -1;
+    // Five parts listed: what is typed next is the next reading, never part 4 nor a value.
+    QTest::newRow("reading after five parts") << "4K7J"
+                                              << "10M" << 5 << "4k7\n"
+                                              << "4k7" << -1;
+    // One part listed: Enter belongs to the reading typed, not to the part.
+    QTest::newRow("reading after one part") << "4k7J"
+                                            << "470" << 1 << "22k\n"
+                                            << "22k" << -1;
+    QTest::newRow("second reading, a decimal") << "4k7J"
+                                               << "463.2" << 1 << "4.9k\n"
+                                               << "4.9k" << -1;
     QTest::newRow("down, then its digit") << "4K7J"
                                           << "10M" << 2 << "\u21932" << QString() << 1;
     QTest::newRow("tab, down, Enter") << "4K7J"
@@ -303,7 +305,7 @@ void MeasurementTest::keysWhileThePopupIsOpen()
     QFETCH(QString, measured);
     QFETCH(int, parts);
     QFETCH(QString, keys);
-    QFETCH(QString, typedValue);
+    QFETCH(QString, reading);
     QFETCH(int, part);
 
     const auto measureAfter = [&](TForm1 *f) {
@@ -328,22 +330,33 @@ void MeasurementTest::keysWhileThePopupIsOpen()
                           Qt::LeftButton);
     } else {
         expected.form->measurementPopup()->close();
-        if (!typedValue.isEmpty())
-            type(typedValue + QLatin1Char('\n'));
+        auto *expectedField = expected.form->findChild<QLineEdit *>("ValueEntryField");
+        if (!reading.isEmpty()) {
+            expectedField->selectAll();
+            QTest::keyClicks(expectedField, reading);
+        }
+        QTest::keyClick(expectedField, Qt::Key_Return);
     }
-    QVERIFY(!expected.form->measurementPopup()->isVisible());
+    QCOMPARE(expected.form->measurementPopup()->isVisible(), !reading.isEmpty());
+    const BandState expectedState = expected.form->bandState();
+    const QString expectedDetails = expected.form->readingDetails();
+    // Its popup would take the keys meant for the first window.
+    expected.form->measurementPopup()->close();
 
     measureAfter(form());
     if (QTest::currentTestFailed())
         return;
     const BandState shown = form()->bandState();
     type(keys);
-    QVERIFY(!form()->measurementPopup()->isVisible());
-    QVERIFY(!field()->isVisible());
-    QCOMPARE(form()->bandState(), expected.form->bandState());
-    if (typedValue.isEmpty() && part < 0)
+    // A reading answered leaves popup and field open, with the reading; else both close.
+    QCOMPARE(form()->measurementPopup()->isVisible(), !reading.isEmpty());
+    QCOMPARE(field()->isVisible(), !reading.isEmpty());
+    if (!reading.isEmpty())
+        QCOMPARE(field()->text(), reading);
+    QCOMPARE(form()->bandState(), expectedState);
+    if (part < 0)
         QCOMPARE(form()->bandState(), shown);
-    QCOMPARE(form()->readingDetails(), expected.form->readingDetails());
+    QCOMPARE(form()->readingDetails(), expectedDetails);
 }
 
 QTEST_MAIN(MeasurementTest)

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSignalSpy>
 
 namespace tavrel {
 
@@ -119,6 +120,8 @@ private slots:
     void powerRatingSetsTheBandsWithANote();
     void refusalStaysOnScreen_data();
     void refusalStaysOnScreen();
+    void bandFieldsTakeWhatIsTypedThere_data();
+    void bandFieldsTakeWhatIsTypedThere();
 
 private:
     void restart();
@@ -291,7 +294,7 @@ void ValueEntryTest::settingBandsActsLikeClicks()
         selectBands(form(), FourBands);
     };
     before();
-    form()->setBands(setting);
+    form()->reading().set(form()->reading().value().withSetting(setting), nullptr);
     const Seen set = seen(form());
 
     restart();
@@ -571,6 +574,71 @@ void ValueEntryTest::powerRatingSetsTheBandsWithANote()
     press(form(), Qt::Key_Return);
     QCOMPARE(typed, form()->bandState());
     QVERIFY(!message()->isVisible());
+}
+
+void ValueEntryTest::bandFieldsTakeWhatIsTypedThere_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("value"); // the result afterwards, value and prefix
+    QTest::addColumn<QString>("shown"); // the field's text afterwards
+    QTest::addColumn<int>("modeAfter");
+
+    // From 4k7 (yellow violet red): the value stays, the field's own text changes.
+    QTest::newRow("per cent") << "Label_T" << int(FourBands) << "2"
+                              << "4.7k"
+                              << "2" << int(FourBands);
+    QTest::newRow("with unit") << "Label_T" << int(FourBands) << "2%"
+                               << "4.7k"
+                               << "2" << int(FourBands);
+    QTest::newRow("letter") << "Label_T" << int(FourBands) << "J"
+                            << "4.7k"
+                            << "5" << int(FourBands);
+    QTest::newRow("tolerance band from 3 bands") << "Label_T" << int(ThreeBands) << "1"
+                                                 << "4.7k"
+                                                 << "1" << int(FourBands);
+    QTest::newRow("ppm/K") << "Label_TC" << int(SixBands) << "50"
+                           << "4.7k"
+                           << "50" << int(SixBands);
+    QTest::newRow("ppm/K from 4 bands") << "Label_TC" << int(FourBands) << "50ppm"
+                                        << "4.7k"
+                                        << "50" << int(SixBands);
+}
+
+// A click on the tolerance or coefficient field aims the keys at it: what is typed there is a
+// tolerance or a coefficient, never a value (2 made the part 2 Ω).
+void ValueEntryTest::bandFieldsTakeWhatIsTypedThere()
+{
+    QFETCH(QString, name);
+    QFETCH(int, mode);
+    QFETCH(QString, typed);
+    QFETCH(QString, value);
+    QFETCH(QString, shown);
+    QFETCH(int, modeAfter);
+
+    selectBands(form(), mode);
+    type(form(), QStringLiteral("4k7"));
+    press(form(), Qt::Key_Return);
+    auto *label = control<Label>(form(), name);
+    const QImage unfocused = label->grab().toImage();
+    click(label);
+    QVERIFY(label->hasFocus());
+    // It shows that it takes the keys.
+    QVERIFY(label->grab().toImage() != unfocused);
+    QSignalSpy results(form(), &TForm1::resultShown);
+    type(form(), typed);
+    QVERIFY(field()->isVisible());
+    QCOMPARE(field()->text(), typed);
+    press(form(), Qt::Key_Return);
+    QCOMPARE(results.count(), 1);
+    QVERIFY(!field()->isVisible());
+    QCOMPARE(control<Label>(form(), "Label_R")->text() + control<Label>(form(), "Label_ME")->text(),
+             value);
+    QCOMPARE(label->text(), shown);
+    QCOMPARE(form()->bandCountMode(), modeAfter);
+    // The keys stay with the field for another try.
+    QVERIFY(label->hasFocus());
 }
 
 QTEST_MAIN(ValueEntryTest)

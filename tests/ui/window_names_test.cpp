@@ -131,6 +131,19 @@ private slots:
         };
         QCOMPARE(entries, expected);
 
+        // Every entry that does something has an access key of its own: a key two entries
+        // share only marks the first, and Enter then closes the window instead of copying.
+        QList<QKeySequence> accessKeys;
+        for (const QAction *action : m_form->systemMenu()->actions()) {
+            const QString name = QString(action->text()).remove(QLatin1Char('&'));
+            if (action->isSeparator() || name == expected[2] || name == expected[3])
+                continue;
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(name));
+            QVERIFY2(!accessKeys.contains(key), qPrintable(name));
+            accessKeys << key;
+        }
+
         // Their keys as the menu writes them, in the words of the user's keyboard.
         QStringList keys;
         for (const QAction *action : m_form->systemMenu()->actions()) {
@@ -280,7 +293,7 @@ private slots:
             return a->property("tavrelCommandId").toUInt() == MenuCopy;
         });
         QVERIFY(copy != entries.end());
-        QCOMPARE((*copy)->text(), pick("&Copy", "&Kopieren"));
+        QCOMPARE((*copy)->text(), pick("Co&py", "&Kopieren"));
         (*copy)->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), details + QLatin1Char('\n'));
     }
