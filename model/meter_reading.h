@@ -7,6 +7,7 @@
 #include "model/value_entry.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tavrel {
@@ -35,6 +36,8 @@ struct ParsedMeasurement
     MeterReading reading;
     std::optional<EntryError> error;
     EntryQuote quote; // for the message when refused
+    /** A tolerance, coefficient or power rating typed with the value, which no meter shows. */
+    std::string unmeasured;
 };
 
 /**
@@ -42,7 +45,8 @@ struct ParsedMeasurement
  * ("4.632k", "4,632 kΩ", "10.013 k", "4632", "0.05", "4k632"), exactly and with any number of
  * significant digits a meter shows: up to nine, from 1 nΩ to 999 TΩ. "OL", "O.L" and "open"
  * (any case, a prefix and unit may follow) are an open circuit. A tolerance, coefficient or
- * power rating after the value says nothing about the measurement and is ignored.
+ * power rating after the value says nothing about the measurement: kept in unmeasured, for a
+ * caller that refuses it, and otherwise ignored.
  */
 ParsedMeasurement parseMeasurement(std::string_view text);
 

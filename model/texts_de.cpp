@@ -174,6 +174,8 @@ extern const Texts GermanTexts {
         .windowNotStarted = "das Fenster l\u00E4sst sich nicht \u00F6ffnen: ",
         .bandsNotColours = "die Farben passen nicht zur Anzahl Ringe, die --bands verlangt",
         .readError = "die Standardeingabe lie\u00DF sich nicht lesen",
+        .notMeasured = ": ein Messger\u00E4t zeigt keine Toleranz, keinen TK und keine "
+                       "Belastbarkeit an; nur den Messwert angeben",
 
         .errorLine = "Fehler: ",
         .writeError = "Schreibfehler: ",

@@ -165,6 +165,8 @@ extern const Texts EnglishTexts {
         .windowNotStarted = "cannot open the window: ",
         .bandsNotColours = "the colours do not fit the band count --bands asks for",
         .readError = "standard input could not be read",
+        .notMeasured = ": a meter shows no tolerance, coefficient or power rating; give the "
+                       "measured value alone",
 
         // The terminal's own words, where the window's would speak of the window.
         .errorLine = "error: ",
