@@ -360,7 +360,7 @@ void appendReadingFields(JsonWriter &json, const Reading &reading, Language lang
         json.null();
 
     // A zero-ohm link has no tolerance, whatever its bands would say.
-    const bool link = isZeroOhmLink(state, reading.mode);
+    const bool link = ohms && ohms->significand == 0; // as isZeroOhmLink, without reading again
     const std::string_view tolerance = link ? std::string_view() : toleranceOf(state, reading.mode);
     json.key("tolerance_percent").tableNumber(tolerance);
     json.key("tempco_ppm_per_K")

@@ -643,6 +643,27 @@ def write_errors():
     return all(results)
 
 
+def unreadable_standard_input():
+    """A standard input that cannot be read (a directory) says so with the system's reason, in
+    the user's language, and the status says an input was not read."""
+    results = []
+    for lang, message in (("en_US.UTF-8", "tavrel: standard input could not be read: "),
+                          ("de_DE.UTF-8", "tavrel: die Standardeingabe ließ sich nicht lesen: ")):
+        directory = os.open(tempfile.gettempdir(), os.O_RDONLY | os.O_DIRECTORY)
+        try:
+            done = subprocess.run([TAVREL, "read", "-"], env=clean_env(LANG=lang),
+                                  stdin=directory, capture_output=True, timeout=30)
+        finally:
+            os.close(directory)
+        stderr = done.stderr.decode()
+        reason = stderr.removeprefix(message).strip()
+        results.append(verdict(done.returncode == 1 and stderr.startswith(message)
+                               and len(reason) > 3 and stderr.count("\n") == 1,
+                               f"unreadable standard input, {lang}: status {done.returncode}, "
+                               f"{stderr!r}"))
+    return all(results)
+
+
 def reader_gone_with_sigpipe_ignored():
     """yes 'BN BK RD GD' | tavrel read - | head -1, with SIGPIPE ignored as services and some
     runtimes start programs: the first write after the reader left ends the batch."""
@@ -763,6 +784,7 @@ def main():
     results.append(hands_over_without_arguments())
     results.append(write_errors())
     results.append(reader_gone_with_sigpipe_ignored())
+    results.append(unreadable_standard_input())
     results.append(answers_each_line_at_once())
     results.append(no_display())
     results.append(help_fits_80_columns())
