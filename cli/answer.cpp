@@ -57,6 +57,8 @@ std::string_view entryErrorCode(EntryError error)
         return "tempco_not_shown";
     case EntryError::NotAMeterReading:
         return "not_a_meter_reading";
+    case EntryError::PowerWithoutValue:
+        return "power_without_value";
     case EntryError::TwentyPercentTwoDigits:
         return "twenty_percent_two_digits";
     }

@@ -124,6 +124,7 @@ struct EntryErrorTexts
 {
     Text empty, notAValue, ambiguousMark, tooManyDigits, belowMinimum, tooFine, aboveMaximum;
     Text ambiguousExponent, toleranceNotShown, tempCoNotShown, twentyPercentTwoDigits;
+    Text powerWithoutValue;
     // Naming what was typed: %1 stands for it, %2 and %3 for its two readings or for the list
     // of what the bands show.
     Text quotedAmbiguousMark, quotedAmbiguousExponent, quotedTooManyDigits;

@@ -101,6 +101,7 @@ extern const Texts GermanTexts {
         .toleranceNotShown = "f\u00FCr diese Toleranz gibt es keinen Ring",
         .tempCoNotShown = "f\u00FCr diesen TK gibt es keinen Ring",
         .twentyPercentTwoDigits = "\u00B120 % hei\u00DFt 3 Ringe: zwei Ziffern, kein TK-Ring",
+        .powerWithoutValue = "eine Belastbarkeit, aber kein Wert davor; kein Ring zeigt sie",
         .quotedAmbiguousMark = "%1: Dezimal- oder Tausendertrennzeichen? %2 oder %3 eingeben",
         .quotedAmbiguousExponent = "%1: E als Komma oder Exponent? %2 oder %3 eingeben",
         .quotedTooManyDigits = "%1: mehr als drei signifikante Ziffern",

@@ -94,6 +94,7 @@ extern const Texts EnglishTexts {
         .toleranceNotShown = "no band shows this tolerance",
         .tempCoNotShown = "no band shows this temperature coefficient",
         .twentyPercentTwoDigits = "\u00B120 % means 3 bands: two digits, no coefficient band",
+        .powerWithoutValue = "a power rating, but no value before it; no band marks a rating",
         .quotedAmbiguousMark = "%1: decimal mark or thousands separator? Type %2 or %3",
         .quotedAmbiguousExponent = "%1: E as decimal mark or exponent? Type %2 or %3",
         .quotedTooManyDigits = "%1: more than three significant digits",

@@ -343,6 +343,11 @@ CASES = {
             {"input": "4k7 0.25 W", "tolerance_percent": 5, "power_rating": "0.25 W"},
             {"input": "4k7 250mW", "power_rating": "250mW"},
             {"input": "1k 0.25W", "ohms": 1000, "power_rating": "0.25W"}]), ""),
+    "bands_rating_alone_is_no_value": (["--json", "bands", "-"], EN, "0.25 W\n2W\n0.25 W 1W\n",
+                                       1, ("subset", [
+        {"input": "0.25 W", "error": {"code": "power_without_value"}},
+        {"input": "2W", "error": {"code": "power_without_value"}},
+        {"input": "0.25 W 1W", "error": {"code": "power_without_value"}}]), ""),
     "bands_rating_is_no_second_part": (["bands", "4k7", "0.25", "W"], EN, None, 0,
                                        "CONTAINS:“0.25 W” left out", ""),
     # A meter shows no tolerance: refused, not dropped.
