@@ -483,7 +483,7 @@ Answer answer(Command command, const Input &input, const Settings &settings, std
     std::string json;
     JsonWriter writer(json);
     if (wantsJson(settings)) {
-        json.reserve(1024);
+        json.reserve(4096); // a measurement's answer with its parts, without growing
         writer.beginObject().key("input").string(given);
     }
     switch (command) {

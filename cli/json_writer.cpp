@@ -4,6 +4,8 @@
 #include "model/decimal_text.h"
 #include "model/utf8.h"
 
+#include <algorithm>
+
 namespace tavrel::cli {
 
 void JsonWriter::separate()
@@ -45,8 +47,18 @@ JsonWriter &JsonWriter::endArray()
 
 JsonWriter &JsonWriter::key(std::string_view name)
 {
-    string(name);
-    m_out.push_back(':');
+    // Keys are this program's own ASCII names: nothing to escape. One append, as a batch
+    // writes tens of keys a line.
+    const size_t at = m_out.size();
+    m_out.resize(at + name.size() + 4);
+    char *out = m_out.data() + at;
+    if (m_comma)
+        *out++ = ',';
+    *out++ = '"';
+    out = std::copy(name.begin(), name.end(), out);
+    *out++ = '"';
+    *out++ = ':';
+    m_out.resize(size_t(out - m_out.data()));
     m_comma = false;
     return *this;
 }
@@ -55,7 +67,7 @@ JsonWriter &JsonWriter::string(std::string_view text)
 {
     static constexpr char Hex[] = "0123456789abcdef";
     separate();
-    m_out.push_back('"');
+    m_out.append(1, '"');
     for (size_t i = 0; i < text.size();) {
         // Most text is plain ASCII: copied a run at a time.
         const size_t plain = i;
