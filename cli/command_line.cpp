@@ -51,12 +51,27 @@ std::optional<UsageError> bandsFitCommand(const CommandLine &line)
 // Every option after --help and --version, which are read before all else. A command that
 // takes options of its own adds a row each: getopt_long reads them, abbreviations included.
 constexpr std::array<OptionSpec, 2> Options { {
-    { "json", false, setJson, nullptr, {} },
-    { "bands", true, setBands, bandsFitCommand, UsageProblem::MissingBandCount },
+    { "json", 0, false, setJson, nullptr, {} },
+    { "bands", 0, true, setBands, bandsFitCommand, UsageProblem::MissingBandCount },
 } };
 
-// getopt_long's code for the option at Options[i]: OptionBase + i, beyond every letter.
+// getopt_long's code for the option at Options[i]: its letter, or OptionBase + i, beyond every
+// letter.
 constexpr int OptionBase = 0x100;
+
+int codeOf(size_t i)
+{
+    return Options[i].letter ? Options[i].letter : OptionBase + static_cast<int>(i);
+}
+
+const OptionSpec *optionOf(int code)
+{
+    for (size_t i = 0; i < Options.size(); ++i) {
+        if (codeOf(i) == code)
+            return &Options[i];
+    }
+    return nullptr;
+}
 
 // A word only a tolerance, coefficient or power rating ("1%", "±5 %", "J", "50ppm", "1/4W",
 // "0.25 W"): no value of its own, but one for the value before it, as a technician types
@@ -122,9 +137,14 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
     std::vector<option> table;
     table.push_back({ "help", no_argument, nullptr, 'h' });
     table.push_back({ "version", no_argument, nullptr, 'V' });
-    for (size_t i = 0; i < Options.size(); ++i)
+    // "-": operands in order, wherever options stand; ":": a missing value is told apart.
+    std::string letters = "-:hV";
+    for (size_t i = 0; i < Options.size(); ++i) {
         table.push_back({ Options[i].name, Options[i].takesValue ? required_argument : no_argument,
-                          nullptr, OptionBase + static_cast<int>(i) });
+                          nullptr, codeOf(i) });
+        if (Options[i].letter)
+            letters.append(1, Options[i].letter).append(Options[i].takesValue ? ":" : "");
+    }
     table.push_back({ nullptr, 0, nullptr, 0 });
 
     std::vector<char *> argv;
@@ -138,30 +158,28 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
     std::vector<const OptionSpec *> given;
     bool help = false;
     bool version = false;
-    // "-": operands in order, wherever options stand; ":": a missing value is told apart.
     // getopt keeps its place in globals: 0 starts it afresh, as for a new program.
     ::optind = 0;
     ::opterr = 0;
     const int argc = static_cast<int>(words.size());
-    for (int c; (c = ::getopt_long(argc, argv.data(), "-:hV", table.data(), nullptr)) != -1;) {
+    for (int c;
+         (c = ::getopt_long(argc, argv.data(), letters.c_str(), table.data(), nullptr)) != -1;) {
         if (c == 1) {
             operands.emplace_back(::optarg);
         } else if (c == 'h') {
             help = true;
         } else if (c == 'V') {
             version = true;
-        } else if (c >= OptionBase && c < OptionBase + static_cast<int>(Options.size())) {
-            const OptionSpec &spec = Options[size_t(c - OptionBase)];
-            given.push_back(&spec);
+        } else if (const OptionSpec *spec = optionOf(c)) {
+            given.push_back(spec);
             if (std::optional<UsageError> wrong =
-                    spec.apply(line, ::optarg ? std::string_view(::optarg) : std::string_view());
+                    spec->apply(line, ::optarg ? std::string_view(::optarg) : std::string_view());
                 wrong && !error)
                 error = std::move(wrong);
         } else if (c == ':' && !error) {
-            const size_t i = size_t(::optopt - OptionBase);
-            error = UsageError { i < Options.size() ? Options[i].missingValue
-                                                    : UsageProblem::UnknownOption,
-                                 {} };
+            const OptionSpec *missing = optionOf(::optopt);
+            error =
+                UsageError { missing ? missing->missingValue : UsageProblem::UnknownOption, {} };
         } else if (c == '?' && !error) {
             // An unknown letter is named alone ("-x" of "-hx"); a long option as given, unknown,
             // ambiguous or with a value it does not take.

@@ -64,13 +64,15 @@ struct UsageError
 
 /**
  * An option a command takes besides --help and --version: getopt_long reads it (abbreviated
- * where that is unique, "--name=value" or "--name value"), apply stores it, and after the
+ * where that is unique, "--name=value" or "--name value", "-o value" for a letter), apply
+ * stores it, and after the
  * command is known fitsCommand may refuse it there. A command with options of its own adds a
  * row to the table in command_line.cpp and a field to CommandLine for apply to set.
  */
 struct OptionSpec
 {
     const char *name; // without "--"
+    char letter; // the short option ("-o"), or 0 for none
     bool takesValue;
     std::optional<UsageError> (*apply)(CommandLine &line, std::string_view value);
     std::optional<UsageError> (*fitsCommand)(const CommandLine &line); // nullptr: every command
