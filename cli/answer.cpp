@@ -2,6 +2,7 @@
 #include "cli/answer.h"
 
 #include "cli/colour_words.h"
+#include "cli/json_writer.h"
 #include "cli/smd_answer.h"
 #include "model/band_names.h"
 #include "model/bands.h"
@@ -11,6 +12,7 @@
 #include "model/measurement.h"
 #include "model/reading.h"
 #include "model/texts.h"
+#include "model/utf8.h"
 #include "model/value_entry.h"
 
 #include <algorithm>
@@ -56,6 +58,8 @@ std::string_view entryErrorCode(EntryError error)
         return "tempco_not_shown";
     case EntryError::NotAMeterReading:
         return "not_a_meter_reading";
+    case EntryError::PowerWithoutValue:
+        return "power_without_value";
     case EntryError::TwentyPercentTwoDigits:
         return "twenty_percent_two_digits";
     }
@@ -126,13 +130,22 @@ std::vector<std::string> terminalLines(const Reading &reading, const Settings &s
                            settings.locale.language);
 }
 
-Answer answerFor(const Reading &reading, const Settings &settings)
+Answer answerFor(const Reading &reading, const Settings &settings, JsonWriter &json)
 {
     Answer a;
-    if (wantsLines(settings))
+    if (wantsLines(settings)) {
         a.lines = terminalLines(reading, settings);
+        if (reading.link) {
+            // One black band: no other end to read it from.
+            a.lines.front() = std::string(texts(settings.locale.language).reading.colours)
+                                  .append(colourName(Colour::Black, settings.locale.language));
+            std::erase_if(a.lines, [&](const std::string &line) {
+                return line.starts_with(texts(settings.locale.language).reading.otherEnd);
+            });
+        }
+    }
     if (wantsJson(settings))
-        a.json = readingJson(reading, settings.locale.language);
+        appendReadingFields(json, reading, settings.locale.language, true);
     return a;
 }
 
@@ -142,14 +155,7 @@ Reading readingOf(const ChosenBands &bands)
     return { bands.state(), bands.mode };
 }
 
-// The bands a setting names, as the window sets them.
-Reading readingOf(const BandSetting &s)
-{
-    // A tolerance or coefficient typed with the value ("4k7 5 %", "J") counts as set.
-    return readingOf(ChosenBands {}.withSetting(s));
-}
-
-Answer answerBands(const Input &input, const Settings &settings)
+Answer answerBands(const Input &input, const Settings &settings, JsonWriter &json)
 {
     const Language language = settings.locale.language;
     const ValueReading v = readValue(inputText(input), settings);
@@ -158,7 +164,7 @@ Answer answerBands(const Input &input, const Settings &settings)
     const bool toleranceAssumed = v.toleranceAssumed;
     const bool tempCoAssumed = v.tempCoAssumed;
     const BandCountInfo &count = info(v.reading.mode);
-    Answer a = answerFor(v.reading, settings);
+    Answer a = answerFor(v.reading, settings, json);
     if (wantsLines(settings) && (toleranceAssumed || tempCoAssumed)) {
         const CommandLineTexts &t = texts(language).commandLine;
         std::string note(toleranceAssumed && tempCoAssumed ? t.bothAssumed
@@ -171,131 +177,96 @@ Answer answerBands(const Input &input, const Settings &settings)
     if (wantsLines(settings) && !v.power.empty())
         a.lines.push_back(powerNote(quoted(v.power, language), language));
     if (wantsJson(settings)) {
-        a.json.pop_back();
-        a.json.append(",\"tolerance_assumed\":").append(toleranceAssumed ? "true" : "false");
-        a.json.append(",\"tempco_assumed\":").append(tempCoAssumed ? "true" : "false");
-        a.json.append(",\"power_rating\":");
-        if (v.power.empty())
-            a.json.append("null");
-        else
-            appendJsonString(a.json, v.power);
-        a.json.push_back('}');
+        json.key("tolerance_assumed").boolean(toleranceAssumed);
+        json.key("tempco_assumed").boolean(tempCoAssumed);
+        json.key("power_rating")
+            .stringOrNull(v.power.empty() ? std::nullopt
+                                          : std::optional<std::string_view>(v.power));
     }
     return a;
 }
 
-// The length of the well-formed UTF-8 character text starts with, or 0.
-size_t utf8SequenceLength(std::string_view text)
+void appendPartJson(JsonWriter &json, const PartReading &part, Language language)
 {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF; // the second byte's range (Unicode table 3-7)
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
-    for (size_t i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return 0;
-    }
-    return length;
-}
-
-// A per cent from hundredths of one, as a JSON number: -149 is -1.49.
-void appendHundredths(std::string &out, int64_t hundredths)
-{
-    if (hundredths < 0)
-        out.push_back('-');
-    const uint64_t magnitude =
-        hundredths < 0 ? 0 - static_cast<uint64_t>(hundredths) : static_cast<uint64_t>(hundredths);
-    appendExactDecimal(out, magnitude, -2, ".");
-}
-
-// A reading's keys, without the braces, so that an object can add its own.
-void appendReadingFields(std::string &out, const Reading &reading, Language language,
-                         bool withOtherEnd);
-
-void appendPartJson(std::string &out, const PartReading &part, Language language)
-{
-    out.push_back('{');
-    appendReadingFields(out, readingOf(part.bands), language, true);
-    out.append(",\"from_other_end\":").append(part.fromOtherEnd ? "true" : "false");
-    out.append(",\"misread\":");
+    json.beginObject();
+    appendReadingFields(json, readingOf(part.bands), language, true);
+    json.key("from_other_end").boolean(part.fromOtherEnd);
+    json.key("misread");
     if (part.swap) {
-        out.append("{\"band\":").append(std::to_string(part.swap->band + 1));
-        out.append(",\"seen\":");
-        appendJsonString(out, info(part.swap->seen).name);
-        out.append(",\"truly\":");
-        appendJsonString(out, info(part.swap->truly).name);
-        out.push_back('}');
+        json.beginObject();
+        json.key("band").integer(part.swap->band + 1);
+        json.key("seen").string(info(part.swap->seen).name);
+        json.key("truly").string(info(part.swap->truly).name);
+        json.endObject();
     } else {
-        out.append("null");
+        json.null();
     }
-    out.push_back('}');
+    json.endObject();
 }
 
-std::string measurementJson(const MeasurementAnswer &m, const std::optional<Reading> &given,
-                            Language language)
+// What a measurement says about the part, as one stable word a script can switch on.
+std::string_view verdictOf(const MeasurementAnswer &m, bool readingGiven)
 {
-    std::string out;
-    out.reserve(2048); // room for a reading and a few parts
-    out.append("{\"measured_ohms\":");
+    if (m.open)
+        return "open";
+    if (m.shortCircuit)
+        return "short";
+    if (!m.fits.empty()) {
+        const PartReading &best = m.fits.front();
+        if (best.swap)
+            return "misread";
+        return best.fromOtherEnd ? "other_end" : "within";
+    }
+    if (m.standardParts.empty())
+        return "no_standard_part";
+    return readingGiven ? "outside" : "standard_part";
+}
+
+void appendMeasurementFields(JsonWriter &json, const MeasurementAnswer &m,
+                             const std::optional<Reading> &given, Language language)
+{
+    json.key("verdict").string(verdictOf(m, given.has_value()));
+    json.key("measured_ohms");
     // An open circuit (OL) has no value.
     if (m.open)
-        out.append("null");
+        json.null();
     else
-        appendExactDecimal(out, static_cast<uint64_t>(m.measured.significand), m.measured.exponent,
-                           ".");
-    out.append(",\"reading\":");
+        json.decimal(static_cast<uint64_t>(m.measured.significand), m.measured.exponent);
+    json.key("reading");
     if (given) {
-        out.push_back('{');
-        appendReadingFields(out, *given, language, true);
-        out.push_back('}');
+        json.beginObject();
+        appendReadingFields(json, *given, language, true);
+        json.endObject();
     } else {
-        out.append("null");
+        json.null();
     }
-    out.append(",\"in_range\":");
-    out.append(!m.current || !m.current->range ? "null" : m.inRange ? "true" : "false");
-    out.append(",\"deviation_percent\":");
-    if (m.current && m.deviationHundredths)
-        appendHundredths(out, *m.deviationHundredths);
+    json.key("in_range");
+    if (!m.current || !m.current->range)
+        json.null();
     else
-        out.append("null");
-    out.append(",\"fits\":[");
-    for (size_t i = 0; i < m.fits.size(); ++i) {
-        if (i > 0)
-            out.push_back(',');
-        appendPartJson(out, m.fits[i], language);
+        json.boolean(m.inRange);
+    json.key("deviation_percent");
+    if (m.current && m.deviationHundredths) {
+        const int64_t h = *m.deviationHundredths;
+        json.decimal(h < 0 ? 0 - static_cast<uint64_t>(h) : static_cast<uint64_t>(h), -2, h < 0);
+    } else {
+        json.null();
     }
-    out.append("],\"standard_parts\":[");
-    for (size_t i = 0; i < m.standardParts.size(); ++i) {
-        if (i > 0)
-            out.push_back(',');
-        out.push_back('{');
-        appendReadingFields(out, readingOf(m.standardParts[i].reading.bands), language, true);
-        out.append(",\"series\":");
-        appendJsonString(out, seriesName(m.standardParts[i].series));
-        out.push_back('}');
+    json.key("fits").beginArray();
+    for (const PartReading &fit : m.fits)
+        appendPartJson(json, fit, language);
+    json.endArray();
+    json.key("standard_parts").beginArray();
+    for (const StandardPart &part : m.standardParts) {
+        json.beginObject();
+        appendReadingFields(json, readingOf(part.reading.bands), language, true);
+        json.key("series").string(seriesName(part.series));
+        json.endObject();
     }
-    out.append("]}");
-    return out;
+    json.endArray();
 }
 
-Answer answerCheck(const Input &input, const Settings &settings)
+Answer answerCheck(const Input &input, const Settings &settings, JsonWriter &json)
 {
     const Language language = settings.locale.language;
     const CommandLineTexts &t = texts(language).commandLine;
@@ -318,6 +289,11 @@ Answer answerCheck(const Input &input, const Settings &settings)
     if (measured.error)
         return refused(entryRefusal(*measured.error, measured.quote, input.front(), language,
                                     measurementMessage));
+    // A meter shows a value alone: a tolerance, coefficient or rating typed with it would be
+    // dropped, so the input is refused rather than answered without it.
+    if (!measured.unmeasured.empty())
+        return refused(refusal("not_measured",
+                               quoted(measured.unmeasured, language) + std::string(t.notMeasured)));
     std::optional<Reading> given;
     // Without colours, the start state: nothing chosen, 4 bands or those asked for.
     Reading reading;
@@ -340,96 +316,93 @@ Answer answerCheck(const Input &input, const Settings &settings)
                                                    settings.locale.thousandsMark),
                                   language);
     if (wantsJson(settings))
-        a.json = measurementJson(m, given, language);
+        appendMeasurementFields(json, m, given, language);
     return a;
 }
 
-void appendNumber(std::string &out, uint64_t digits, int exponent)
+} // namespace
+
+Reading readingOf(const BandSetting &s)
 {
-    appendExactDecimal(out, digits, exponent, ".");
+    // A tolerance or coefficient typed with the value ("4k7 5 %", "J") counts as set.
+    return readingOf(ChosenBands {}.withSetting(s));
 }
 
-// A text of the colour table that is a plain decimal ("0.05", "250"), which JSON reads as is.
-void appendTableNumber(std::string &out, std::string_view text)
-{
-    if (text.empty())
-        out.append("null");
-    else
-        out.append(text);
-}
-
-void appendReadingFields(std::string &out, const Reading &reading, Language language,
+void appendReadingFields(JsonWriter &json, const Reading &reading, Language language,
                          bool withOtherEnd)
 {
     const BandState &state = reading.state;
     const Bands bands = bandsOf(state, reading.mode);
-    out.append("\"colours\":[");
-    for (size_t i = 0; i < bands.count(); ++i) {
-        if (i > 0)
-            out.push_back(',');
+    json.key("colours").beginArray();
+    for (size_t i = 0; i < (reading.link ? 1 : bands.count()); ++i) {
         if (const std::optional<Colour> c = bands.colours[i])
-            appendJsonString(out, info(*c).name);
+            json.string(info(*c).name);
         else
-            out.append("null");
+            json.null();
     }
-    out.append("],\"bands\":").append(std::to_string(bands.count()));
+    json.endArray();
+    json.key("bands").integer(reading.link ? 1 : static_cast<int64_t>(bands.count()));
 
     const std::optional<ExactOhms> ohms = exactResistance(state, reading.mode);
-    out.append(",\"ohms\":");
+    json.key("ohms");
     if (ohms)
-        appendNumber(out, static_cast<uint64_t>(ohms->significand), ohms->exponent);
+        json.decimal(static_cast<uint64_t>(ohms->significand), ohms->exponent);
     else
-        out.append("null");
+        json.null();
 
-    const std::string_view tolerance = toleranceOf(state, reading.mode);
-    out.append(",\"tolerance_percent\":");
-    appendTableNumber(out, tolerance);
-    out.append(",\"tempco_ppm_per_K\":");
-    appendTableNumber(
-        out, reading.mode == SixBands ? std::string_view(state.TempCoText) : std::string_view());
-
-    const std::optional<ToleranceRange> range =
-        ohms ? toleranceRange(*ohms, tolerance) : std::nullopt;
-    out.append(",\"min_ohms\":");
-    if (range)
-        appendNumber(out, range->low.digits, range->low.exponent);
-    else
-        out.append("null");
-    out.append(",\"max_ohms\":");
-    if (range)
-        appendNumber(out, range->high.digits, range->high.exponent);
-    else
-        out.append("null");
-
-    out.append(",\"standard_in\":[");
-    bool any = false;
-    for (int i = 0; ohms && i < ESeriesCount; ++i) {
-        const auto series = static_cast<ESeries>(i);
-        if (!holds(series, *ohms))
-            continue;
-        if (any)
-            out.push_back(',');
-        appendJsonString(out, seriesName(series));
-        any = true;
-    }
-    out.push_back(']');
+    // A zero-ohm link has no tolerance, whatever its bands would say.
+    const bool link = ohms && ohms->significand == 0; // as isZeroOhmLink, without reading again
+    const std::string_view tolerance = link ? std::string_view() : toleranceOf(state, reading.mode);
+    json.key("tolerance_percent").tableNumber(tolerance);
+    json.key("tempco_ppm_per_K")
+        .tableNumber(reading.mode == SixBands ? std::string_view(state.TempCoText)
+                                              : std::string_view());
+    appendRangeFields(json, ohms, tolerance);
+    json.key("zero_ohm_link").boolean(link);
 
     if (!withOtherEnd)
         return;
     const OtherEnd end = readFromOtherEnd(state, reading.mode);
-    out.append(",\"other_end\":");
-    if (end.state) {
-        out.push_back('{');
-        appendReadingFields(out, Reading { *end.state, reading.mode }, language, false);
+    json.key("other_end");
+    if (reading.link) {
+        // One band has no other end.
+        json.null().key("reason").null().key("reason_code").null();
+    } else if (end.state) {
+        json.beginObject();
+        appendReadingFields(json, Reading { *end.state, reading.mode }, language, false);
+        json.endObject();
         // Every reading has the same keys: a script need not ask whether one is there.
-        out.append("},\"reason\":null,\"reason_code\":null");
+        json.key("reason").null().key("reason_code").null();
     } else {
-        out.append("null,\"reason\":");
-        appendJsonString(out, misfitText(end.role, end.colour, end.chosenRole, language));
-        out.append(",\"reason_code\":");
-        appendJsonString(out, misfitCode(end.role, end.colour));
+        json.null();
+        json.key("reason").string(misfitText(end.role, end.colour, end.chosenRole, language));
+        json.key("reason_code").string(misfitCode(end.role, end.colour));
     }
 }
+
+void appendRangeFields(JsonWriter &json, std::optional<ExactOhms> ohms, std::string_view tolerance)
+{
+    const std::optional<ToleranceRange> range =
+        ohms ? toleranceRange(*ohms, tolerance) : std::nullopt;
+    json.key("min_ohms");
+    if (range)
+        json.decimal(range->low.digits, range->low.exponent);
+    else
+        json.null();
+    json.key("max_ohms");
+    if (range)
+        json.decimal(range->high.digits, range->high.exponent);
+    else
+        json.null();
+    json.key("standard_in").beginArray();
+    for (int i = 0; ohms && ohms->significand > 0 && i < ESeriesCount; ++i) {
+        if (holds(static_cast<ESeries>(i), *ohms))
+            json.string(seriesName(static_cast<ESeries>(i)));
+    }
+    json.endArray();
+}
+
+namespace {
 
 // The words a colour may be typed as, after the word that is none.
 std::string acceptedColours(Language language)
@@ -456,13 +429,17 @@ ValueReading readValue(std::string_view typed, const Settings &settings)
 {
     const Language language = settings.locale.language;
     ValueReading v;
-    const BandCountMode mode =
-        settings.bands ? bandCountFromIndex(*settings.bands - 3) : ThreeBands;
-    EntryResult entry = readEntry(typed, mode);
+    // Without a count asked for, the part one buys: 4 bands ±5 % for two digits, 5 bands ±1 %
+    // for three; a typed tolerance or coefficient calls for its own count.
+    const BandCountMode mode = settings.bands ? bandCountFromIndex(*settings.bands - 3) : FourBands;
+    EntryResult entry = readEntry(typed, settings.bands ? mode : ThreeBands);
     if (entry.error) {
         v.refusal = entryRefusal(*entry.error, entry.quote, typed, language);
         return v;
     }
+    if (!settings.bands && entry.setting.bandCountMode == ThreeBands &&
+        !parseValue(typed).twentyPercent)
+        entry = readEntry(typed, FourBands);
     // A count asked for stays that count: a value that calls for another is refused, not moved.
     if (settings.bands && entry.setting.bandCountMode != mode) {
         v.refusal = refusal("other_band_count",
@@ -486,13 +463,13 @@ ValueReading readValue(std::string_view typed, const Settings &settings)
 
 std::string refusalJson(std::string_view input, const Refusal &why)
 {
-    std::string json = "{\"input\":";
-    appendJsonString(json, input);
-    json.append(",\"error\":{\"code\":");
-    appendJsonString(json, why.code);
-    json.append(",\"message\":");
-    appendJsonString(json, why.message);
-    json.append("}}");
+    std::string json;
+    JsonWriter writer(json);
+    writer.beginObject().key("input").string(input);
+    writer.key("error").beginObject();
+    writer.key("code").string(why.code);
+    writer.key("message").string(why.message);
+    writer.endObject().endObject();
     return json;
 }
 
@@ -502,6 +479,14 @@ ColourReading readColours(std::span<const std::string> words, Language language)
     ColourReading result;
     if (words.empty()) {
         result.refusal = refusal("empty", std::string(t.emptyLine));
+        return result;
+    }
+    // One black band alone is a zero-ohm link: read as the three bands that read 0 Ω.
+    if (words.size() == 1 && colourFromWord(words.front()) == Colour::Black) {
+        result.reading.mode = ThreeBands;
+        for (const Row row : info(ThreeBands).rows)
+            applySwatch(result.reading.state, row, Colour::Black);
+        result.reading.link = true;
         return result;
     }
     if (words.size() < 3 || words.size() > 6) {
@@ -530,81 +515,58 @@ ColourReading readColours(std::span<const std::string> words, Language language)
     return result;
 }
 
-Answer answer(Command command, const Input &input, const Settings &settings)
+Answer answer(Command command, const Input &input, const Settings &settings, std::string_view given)
 {
     Answer a;
+    std::string json;
+    JsonWriter writer(json);
+    if (wantsJson(settings)) {
+        json.reserve(4096); // a measurement's answer with its parts, without growing
+        writer.beginObject().key("input").string(given);
+    }
     switch (command) {
     case Command::Read: {
         const ColourReading r = readColours(input, settings.locale.language);
-        a = r.refusal ? refused(*r.refusal) : answerFor(r.reading, settings);
+        a = r.refusal ? refused(*r.refusal) : answerFor(r.reading, settings, writer);
         break;
     }
     case Command::Bands:
-        a = answerBands(input, settings);
+        a = answerBands(input, settings, writer);
         break;
     case Command::Check:
-        a = answerCheck(input, settings);
+        a = answerCheck(input, settings, writer);
         break;
     case Command::Smd:
-        a = answerSmd(input, settings);
+        a = answerSmd(input, settings, writer);
         break;
     default:
         a = refused(
             refusal("empty", std::string(texts(settings.locale.language).commandLine.emptyLine)));
         break;
     }
-    if (a.refusal && wantsJson(settings))
-        a.json = refusalJson(inputText(input), *a.refusal);
+    if (!wantsJson(settings))
+        return a;
+    if (a.refusal) {
+        // What an answer began to write is no part of its refusal.
+        a.json = refusalJson(given, *a.refusal);
+        return a;
+    }
+    JsonWriter(json).endObject();
+    a.json = std::move(json);
     return a;
 }
 
-std::string readingJson(const Reading &reading, Language language)
+Answer answer(Command command, const Input &input, const Settings &settings)
 {
-    std::string out("{");
-    appendReadingFields(out, reading, language, true);
-    out.push_back('}');
-    return out;
-}
-
-void appendJsonString(std::string &out, std::string_view text)
-{
-    static constexpr char Hex[] = "0123456789abcdef";
-    out.push_back('"');
-    for (size_t i = 0; i < text.size();) {
-        // Most text is plain ASCII: copied a run at a time.
-        const size_t plain = i;
-        while (i < text.size() && static_cast<unsigned char>(text[i]) >= 0x20 &&
-               static_cast<unsigned char>(text[i]) < 0x7F && text[i] != '"' && text[i] != '\\')
-            ++i;
-        out.append(text.substr(plain, i - plain));
-        if (i == text.size())
-            break;
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte == '"' || byte == '\\') {
-            out.push_back('\\');
-            out.push_back(text[i++]);
-        } else if (byte < 0x20 || byte == 0x7F) {
-            out.append("\\u00");
-            out.push_back(Hex[byte >> 4]);
-            out.push_back(Hex[byte & 0xF]);
-            ++i;
-        } else if (const size_t n = utf8SequenceLength(text.substr(i))) {
-            out.append(text.substr(i, n));
-            i += n;
-        } else {
-            // JSON is Unicode: a byte that starts no UTF-8 character stands as U+FFFD.
-            out.append("\uFFFD");
-            ++i;
-        }
-    }
-    out.push_back('"');
+    return answer(command, input, settings, inputText(input));
 }
 
 std::string quoted(std::string_view word, Language language)
 {
     const CommandLineTexts &t = texts(language).commandLine;
+    // A long input is shortened here; JSON's "input" carries it whole.
     std::string text(t.openQuote);
-    text.append(visible(word)).append(t.closeQuote);
+    text.append(visible(utf8::shortened(word, QuotedCharacters))).append(t.closeQuote);
     return text;
 }
 
@@ -615,7 +577,7 @@ std::string visible(std::string_view text)
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        const size_t n = utf8SequenceLength(text.substr(i));
+        const size_t n = utf8::sequenceLength(text.substr(i));
         // C1 controls (U+0080 to U+009F) drive some terminals as ESC does.
         const bool c1 = n == 2 && byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
         if (byte == '\\') {

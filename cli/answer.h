@@ -7,7 +7,10 @@
 // nothing here computes a value.
 
 #include "cli/command_line.h"
+#include "cli/json_writer.h"
 #include "model/band_count.h"
+#include "model/band_setting.h"
+#include "model/exact_ohms.h"
 #include "model/texts.h"
 #include "model/user_locale.h"
 
@@ -60,7 +63,11 @@ struct Reading
 {
     BandState state;
     BandCountMode mode = FourBands;
+    bool link = false; // one black band: the zero-ohm link, read as three black ones
 };
+
+/** The bands a setting names, each pressed as its swatch would be. */
+Reading readingOf(const BandSetting &setting);
 
 /** The reading of 3 to 6 colour words in reading order, or the refusal of them. */
 struct ColourReading
@@ -71,9 +78,10 @@ struct ColourReading
 ColourReading readColours(std::span<const std::string> words, Language language);
 
 /**
- * The bands of a value typed as the bands command reads it ("4k7", "10k 1%"), for the fewest
- * bands that show it or those --bands asks for; a tolerance or coefficient not typed is the
- * usual one of the band count. Or the refusal of it.
+ * The bands of a value typed as the bands command reads it ("4k7", "10k 1%"): the part one
+ * buys (4 bands for two digits, 5 for three, fewer or more where a typed tolerance or
+ * coefficient calls for them) or those --bands asks for; a tolerance or coefficient not typed
+ * is the usual one of the band count. Or the refusal of it.
  */
 struct ValueReading
 {
@@ -88,14 +96,27 @@ ValueReading readValue(std::string_view typed, const Settings &settings);
 /** The JSON object that answers a refused input. */
 std::string refusalJson(std::string_view input, const Refusal &why);
 
-/** The answer to one input of a command. */
+/**
+ * The answer to one input of a command; its JSON object names the input as given (an argument,
+ * the words that belong together, or a line of standard input).
+ */
+Answer answer(Command command, const Input &input, const Settings &settings,
+              std::string_view given);
+/** The same, the input given as its words separated by blanks. */
 Answer answer(Command command, const Input &input, const Settings &settings);
 
-/** A reading as a JSON object: colours, ohms, tolerance, range, series, other end. */
-std::string readingJson(const Reading &reading, Language language);
+/**
+ * A reading's keys, for an object that adds its own: colours, bands, ohms, tolerance, range,
+ * series, zero-ohm link and, withOtherEnd, the reading from the other end or why there is none.
+ */
+void appendReadingFields(JsonWriter &json, const Reading &reading, Language language,
+                         bool withOtherEnd);
 
-/** A JSON string literal for UTF-8 text. */
-void appendJsonString(std::string &out, std::string_view text);
+/** The keys of a value's range and series: min_ohms, max_ohms, standard_in. */
+void appendRangeFields(JsonWriter &json, std::optional<ExactOhms> ohms, std::string_view tolerance);
+
+/** How many characters of an input a message quotes. */
+inline constexpr size_t QuotedCharacters = 40;
 
 /**
  * Text as a message may echo it: control characters, a backslash and bytes that are no UTF-8

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 
+#include "model/utf8.h"
 #include "model/value_entry.h"
 
 #include <algorithm>
 #include <array>
+#include <getopt.h>
 
 namespace tavrel::cli {
 
@@ -24,21 +26,65 @@ constexpr std::array<CommandName, 5> Commands { {
     { "labels", Command::Labels },
 } };
 
-std::optional<int> bandCount(std::string_view text)
+std::optional<UsageError> setJson(CommandLine &line, std::string_view)
 {
-    if (text.size() != 1 || text[0] < '3' || text[0] > '6')
-        return std::nullopt;
-    return text[0] - '0';
+    line.json = true;
+    return std::nullopt;
 }
 
-// An argument that is only a tolerance or a coefficient ("1%", "±5 %", "J", "50ppm"): no
-// value of its own, but one for the value before it, as a technician types "10k 1%".
-bool qualifiesValue(std::string_view argument)
+std::optional<UsageError> setBands(CommandLine &line, std::string_view value)
 {
-    if (!parseValue(argument).error)
+    if (value.size() != 1 || value[0] < '3' || value[0] > '6')
+        return UsageError { UsageProblem::BandCount, std::string(value) };
+    line.bands = value[0] - '0';
+    return std::nullopt;
+}
+
+std::optional<UsageError> bandsFitCommand(const CommandLine &line)
+{
+    if (line.command == Command::Read)
+        return UsageError { UsageProblem::BandsWithRead, {} };
+    if (line.command == Command::Smd)
+        return UsageError { UsageProblem::BandsWithSmd, {} };
+    return std::nullopt;
+}
+
+// Every option after --help and --version, which are read before all else. A command that
+// takes options of its own adds a row each: getopt_long reads them, abbreviations included.
+constexpr std::array<OptionSpec, 2> Options { {
+    { "json", 0, false, setJson, nullptr, {} },
+    { "bands", 0, true, setBands, bandsFitCommand, UsageProblem::MissingBandCount },
+} };
+
+// getopt_long's code for the option at Options[i]: its letter, or OptionBase + i, beyond every
+// letter.
+constexpr int OptionBase = 0x100;
+
+int codeOf(size_t i)
+{
+    return Options[i].letter ? Options[i].letter : OptionBase + static_cast<int>(i);
+}
+
+const OptionSpec *optionOf(int code)
+{
+    for (size_t i = 0; i < Options.size(); ++i) {
+        if (codeOf(i) == code)
+            return &Options[i];
+    }
+    return nullptr;
+}
+
+// A word only a tolerance, coefficient or power rating ("1%", "±5 %", "J", "50ppm", "1/4W",
+// "0.25 W"): no value of its own, but one for the value before it, as a technician types
+// "10k 1%". A rating is never a value with a tolerance letter ("0.25 W" is no 0.25 Ω ±0.05 %).
+bool qualifiesValue(std::string_view words)
+{
+    const ParsedValue qualified = parseValue("1 " + std::string(words));
+    if (!qualified.error && !qualified.power.empty())
+        return true;
+    if (!parseValue(words).error)
         return false;
     // 20 % is a tolerance too, though three bands show it without a band of its own.
-    const ParsedValue qualified = parseValue("1 " + std::string(argument));
     if (!qualified.error)
         return qualified.tolerance || qualified.tempCo || qualified.twentyPercent;
     return *qualified.error == EntryError::ToleranceNotShown ||
@@ -46,83 +92,148 @@ bool qualifiesValue(std::string_view argument)
         *qualified.error == EntryError::TwentyPercentTwoDigits;
 }
 
+// The values of bands: one input per value, with the words after it that belong to it.
+std::vector<Input> valueInputs(std::span<const std::string> words)
+{
+    std::vector<Input> inputs;
+    for (size_t i = 0; i < words.size();) {
+        size_t taken = 0;
+        // A rating may be two words ("0.25 W"); tried first, as "0.25" alone is a value.
+        for (size_t n = std::min<size_t>(2, words.size() - i); n > 0 && !inputs.empty(); --n) {
+            std::string joined = words[i];
+            for (size_t k = 1; k < n; ++k)
+                joined.append(" ").append(words[i + k]);
+            if (qualifiesValue(joined)) {
+                inputs.back().front().append(" ").append(joined);
+                taken = n;
+                break;
+            }
+        }
+        if (taken == 0) {
+            inputs.push_back({ words[i] });
+            taken = 1;
+        }
+        i += taken;
+    }
+    return inputs;
+}
+
 } // namespace
+
+std::span<const OptionSpec> commandOptions()
+{
+    return Options;
+}
 
 std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> arguments)
 {
+    // Invisible characters are no part of an argument, and every Unicode space is a blank.
+    std::vector<std::string> words;
+    words.reserve(arguments.size() + 1);
+    words.emplace_back("tavrel");
+    for (std::string_view a : arguments)
+        words.push_back(utf8::plainBlanks(a));
+
+    // getopt_long's table: --help and --version, then every option of the table above.
+    std::vector<option> table;
+    table.push_back({ "help", no_argument, nullptr, 'h' });
+    table.push_back({ "version", no_argument, nullptr, 'V' });
+    // "-": operands in order, wherever options stand; ":": a missing value is told apart.
+    std::string letters = "-:hV";
+    for (size_t i = 0; i < Options.size(); ++i) {
+        table.push_back({ Options[i].name, Options[i].takesValue ? required_argument : no_argument,
+                          nullptr, codeOf(i) });
+        if (Options[i].letter)
+            letters.append(1, Options[i].letter).append(Options[i].takesValue ? ":" : "");
+    }
+    table.push_back({ nullptr, 0, nullptr, 0 });
+
+    std::vector<char *> argv;
+    for (std::string &w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+
     CommandLine line;
-    std::optional<std::string_view> command;
     std::vector<std::string_view> operands;
+    std::optional<UsageError> error;
+    std::vector<const OptionSpec *> given;
     bool help = false;
     bool version = false;
-    bool optionsEnded = false;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view a = arguments[i];
-        if (optionsEnded || a == "-" || !a.starts_with('-')) {
-            if (command)
-                operands.push_back(a);
-            else
-                command = a;
-        } else if (a == "--") {
-            optionsEnded = true;
-        } else if (a == "--help" || a == "-h") {
+    // getopt keeps its place in globals: 0 starts it afresh, as for a new program.
+    ::optind = 0;
+    ::opterr = 0;
+    const int argc = static_cast<int>(words.size());
+    for (int c;
+         (c = ::getopt_long(argc, argv.data(), letters.c_str(), table.data(), nullptr)) != -1;) {
+        if (c == 1) {
+            operands.emplace_back(::optarg);
+        } else if (c == 'h') {
             help = true;
-        } else if (a == "--version" || a == "-V") {
+        } else if (c == 'V') {
             version = true;
-        } else if (a == "--json") {
-            line.json = true;
-        } else if (a == "--bands" || a.starts_with("--bands=")) {
-            std::string_view value;
-            if (a.size() > 7) {
-                value = a.substr(8);
-            } else if (i + 1 < arguments.size()) {
-                value = arguments[++i];
-            } else {
-                return UsageError { UsageProblem::MissingBandCount, {} };
-            }
-            line.bands = bandCount(value);
-            if (!line.bands)
-                return UsageError { UsageProblem::BandCount, std::string(value) };
-        } else {
-            return UsageError { UsageProblem::UnknownOption, std::string(a) };
+        } else if (const OptionSpec *spec = optionOf(c)) {
+            given.push_back(spec);
+            if (std::optional<UsageError> wrong =
+                    spec->apply(line, ::optarg ? std::string_view(::optarg) : std::string_view());
+                wrong && !error)
+                error = std::move(wrong);
+        } else if (c == ':' && !error) {
+            const OptionSpec *missing = optionOf(::optopt);
+            error =
+                UsageError { missing ? missing->missingValue : UsageProblem::UnknownOption, {} };
+        } else if (c == '?' && !error) {
+            // An unknown letter is named alone ("-x" of "-hx"); a long option as given, unknown,
+            // ambiguous or with a value it does not take.
+            const bool letter = ::optopt > 0 && ::optopt < 0x80;
+            const std::string_view word = words[size_t(std::max(::optind - 1, 1))];
+            error = UsageError { UsageProblem::UnknownOption,
+                                 letter ? std::string("-") + static_cast<char>(::optopt)
+                                        : std::string(word.substr(0, word.find('='))) };
         }
     }
+    // After "--", the rest are inputs whatever they look like.
+    for (int i = ::optind; i < argc; ++i)
+        operands.emplace_back(words[size_t(i)]);
+
     // Asking for help or the version is never wrong, whatever else the line holds.
     if (help || version) {
         CommandLine answer;
         answer.command = help ? Command::Help : Command::Version;
         return answer;
     }
-    if (!command)
-        return UsageError { UsageProblem::NoCommand, {} };
-    const auto known = std::find_if(Commands.begin(), Commands.end(),
-                                    [&](const CommandName &c) { return c.name == *command; });
-    if (known == Commands.end())
-        return UsageError { UsageProblem::UnknownCommand, std::string(*command) };
-    line.command = known->command;
+    if (error)
+        return *error;
     if (operands.empty())
-        return UsageError { UsageProblem::MissingInput, std::string(*command) };
-    if (line.bands && line.command == Command::Read)
-        return UsageError { UsageProblem::BandsWithRead, {} };
-    if (line.bands && line.command == Command::Smd)
-        return UsageError { UsageProblem::BandsWithSmd, {} };
-    const bool dash = std::find(operands.begin(), operands.end(), "-") != operands.end();
-    if (dash && operands.size() > 1)
+        return UsageError { UsageProblem::NoCommand, {} };
+    const std::string_view command = operands.front();
+    const auto known = std::find_if(Commands.begin(), Commands.end(),
+                                    [&](const CommandName &c) { return c.name == command; });
+    if (known == Commands.end())
+        return UsageError { UsageProblem::UnknownCommand, std::string(command) };
+    line.command = known->command;
+    const std::span<const std::string_view> inputs = std::span(operands).subspan(1);
+    if (inputs.empty())
+        return UsageError { UsageProblem::MissingInput, std::string(command) };
+    for (const OptionSpec *spec : given) {
+        if (spec->fitsCommand) {
+            if (std::optional<UsageError> wrong = spec->fitsCommand(line))
+                return *wrong;
+        }
+    }
+    const bool dash = std::find(inputs.begin(), inputs.end(), "-") != inputs.end();
+    if (dash && inputs.size() > 1)
         return UsageError { UsageProblem::StandardInputNotAlone, {} };
     line.standardInput = dash;
     if (dash)
         return line;
-    const bool values = line.command == Command::Bands || line.command == Command::Labels;
-    if (values || line.command == Command::Smd) {
-        for (std::string_view value : operands) {
-            if (values && !line.inputs.empty() && qualifiesValue(value))
-                line.inputs.back().front().append(" ").append(value);
-            else
-                line.inputs.push_back({ std::string(value) });
-        }
-    } else {
-        line.inputs.emplace_back(operands.begin(), operands.end());
-    }
+    const std::vector<std::string> texts(inputs.begin(), inputs.end());
+    if (line.command == Command::Bands || line.command == Command::Labels)
+        line.inputs = valueInputs(texts);
+    else if (line.command == Command::Smd)
+        for (const std::string &marking : texts)
+            line.inputs.push_back({ marking });
+    else
+        line.inputs.push_back(texts);
     return line;
 }
 

@@ -8,8 +8,10 @@
 //   tavrel --help | -h                    tavrel --version | -V
 //   tavrel labels ... (its own options: cli/labels_command.h)
 //
-// --json and --bands may stand anywhere; "--" ends the options; a single "-" in place of the
-// inputs reads them from standard input, one a line.
+// Options may stand anywhere, short ones combined ("-hV"), long ones abbreviated where unique
+// ("--vers"); "--" ends the options; a single "-" in place of the inputs reads them from
+// standard input, one a line. Invisible characters are dropped from every argument and every
+// Unicode space is a blank.
 
 #include <cstdint>
 #include <optional>
@@ -60,6 +62,26 @@ struct UsageError
 
     friend bool operator==(const UsageError &, const UsageError &) = default;
 };
+
+/**
+ * An option a command takes besides --help and --version: getopt_long reads it (abbreviated
+ * where that is unique, "--name=value" or "--name value", "-o value" for a letter), apply
+ * stores it, and after the
+ * command is known fitsCommand may refuse it there. A command with options of its own adds a
+ * row to the table in command_line.cpp and a field to CommandLine for apply to set.
+ */
+struct OptionSpec
+{
+    const char *name; // without "--"
+    char letter; // the short option ("-o"), or 0 for none
+    bool takesValue;
+    std::optional<UsageError> (*apply)(CommandLine &line, std::string_view value);
+    std::optional<UsageError> (*fitsCommand)(const CommandLine &line); // nullptr: every command
+    UsageProblem missingValue; // the usage error when the value is missing
+};
+
+/** The options of the table, in the order --help lists them. */
+std::span<const OptionSpec> commandOptions();
 
 /** Reads the arguments after the program's name. */
 std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::string_view> arguments);

@@ -4,7 +4,9 @@
 #include "cli/labels_command.h"
 
 #include "model/texts.h"
+#include "model/utf8.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -141,6 +143,12 @@ void writeLineAnswer(Output &out, const Answer &a, bool json, Language language)
     out.text(line);
 }
 
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 ExitStatus answerStandardInput(const CommandLine &commandLine, const Settings &settings,
                                const Streams &streams, Output &out, Output &err)
 {
@@ -149,17 +157,22 @@ ExitStatus answerStandardInput(const CommandLine &commandLine, const Settings &s
     char *buffer = nullptr;
     size_t capacity = 0;
     ssize_t length;
-    bool first = true;
     while ((length = ::getline(&buffer, &capacity, streams.in)) >= 0) {
         std::string_view line(buffer, size_t(length));
         if (line.ends_with('\n'))
             line.remove_suffix(1);
-        // Editors on some systems begin a UTF-8 file with a byte order mark: no input of its own.
-        if (first && line.starts_with("\xEF\xBB\xBF"))
-            line.remove_prefix(3);
-        first = false;
-        const Input input = inputFromLine(commandLine.command, line);
-        const Answer a = answer(commandLine.command, input, settings);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        // Invisible characters (a byte order mark that begins a file, a zero-width space) are
+        // no part of a word, and every Unicode space separates words as a blank does.
+        std::string plain;
+        std::string_view words = line;
+        if (!isAscii(line)) {
+            plain = utf8::plainBlanks(line);
+            words = plain;
+        }
+        const Input input = inputFromLine(commandLine.command, words);
+        const Answer a = answer(commandLine.command, input, settings, words);
         if (a.refusal)
             status = SomeRefused;
         writeLineAnswer(out, a, commandLine.json, language);
@@ -168,12 +181,18 @@ ExitStatus answerStandardInput(const CommandLine &commandLine, const Settings &s
         if (out.error() != 0 || (!lineBuffered(streams.in) && !out.flush()))
             break;
     }
+    const int readError = std::ferror(streams.in) ? errno : 0;
     std::free(buffer);
     out.flush();
     if (out.error() != 0)
         return writeFailed(err, out.error(), language);
     if (std::ferror(streams.in)) {
-        err.text(std::string("tavrel: ").append(texts(language).commandLine.readError) + "\n");
+        err.text(std::string("tavrel: ")
+                     .append(texts(language).commandLine.readError)
+                     .append(": ")
+                     .append(systemReason(readError != 0 ? readError : EIO))
+                     .append("\n"));
+        err.flush();
         status = SomeRefused;
     }
     return status;

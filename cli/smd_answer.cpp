@@ -1,79 +1,60 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/smd_answer.h"
 
+#include "model/bands.h"
 #include "model/decimal_text.h"
-#include "model/e_series.h"
 #include "model/smd_marking.h"
 
 namespace tavrel::cli {
 
 namespace {
 
-void appendReading(std::string &out, const Marking &marking, const MarkingReading &r)
+void appendReading(JsonWriter &json, const Marking &marking, const MarkingReading &r,
+                   Language language)
 {
-    out.append("{\"marking\":");
-    appendJsonString(out, marking.code);
-    out.append(",\"system\":");
-    appendJsonString(out, systemName(r.system));
-    out.append(",\"ohms\":");
-    appendExactDecimal(out, toDecimal(r.value).digits, r.value.exponent, ".");
-    out.append(",\"tolerance_percent\":");
-    // A plain decimal of the colour table, which JSON reads as it is.
-    out.append(r.tolerance.percent.empty() ? std::string_view("null") : r.tolerance.percent);
-    out.append(",\"tolerance_assumed\":").append(r.tolerance.assumed ? "true" : "false");
-    out.append(",\"bar\":").append(r.bar ? "true" : "false");
-    out.append(",\"standard_in\":[");
-    bool any = false;
-    for (int s = 0; r.value.significand > 0 && s < ESeriesCount; ++s) {
-        if (!holds(ESeries(s), r.value))
-            continue;
-        out.append(any ? "," : "");
-        appendJsonString(out, seriesName(ESeries(s)));
-        any = true;
-    }
-    out.append("],\"colours\":");
-    if (!r.bands) {
-        out.append("null");
+    json.key("marking").string(marking.code);
+    json.key("system").string(systemName(r.system));
+    json.key("tolerance_assumed").boolean(r.tolerance.assumed);
+    json.key("bar").boolean(r.bar);
+    // The leaded part of the same value, with every key a reading has.
+    if (r.bands) {
+        Reading part = readingOf(*r.bands);
+        if (r.value.significand == 0) {
+            // A zero-ohm link has one band, black.
+            part = Reading { {}, ThreeBands, true };
+            for (const Row row : info(ThreeBands).rows)
+                applySwatch(part.state, row, Colour::Black);
+        }
+        appendReadingFields(json, part, language, true);
         return;
     }
-    out.push_back('[');
-    if (r.value.significand == 0) {
-        // A zero-ohm link has one band, black.
-        appendJsonString(out, info(Colour::Black).name);
-    } else {
-        const BandSetting &b = *r.bands;
-        for (int d = 0; d < info(b.bandCountMode).significantDigits; ++d) {
-            appendJsonString(out, info(b.digits[size_t(d)]).name);
-            out.push_back(',');
-        }
-        appendJsonString(out, info(b.multiplier).name);
-        if (b.tolerance) {
-            out.push_back(',');
-            appendJsonString(out, info(*b.tolerance).name);
-        }
-    }
-    out.push_back(']');
+    // No band code shows the value: the marking's own value, tolerance and range.
+    json.key("colours").null();
+    json.key("bands").null();
+    json.key("ohms").decimal(toDecimal(r.value).digits, r.value.exponent);
+    json.key("tolerance_percent").tableNumber(r.tolerance.percent);
+    json.key("tempco_ppm_per_K").null();
+    appendRangeFields(json, r.value, r.tolerance.percent);
+    json.key("zero_ohm_link").boolean(false);
+    json.key("other_end").null().key("reason").null().key("reason_code").null();
 }
 
-std::string markingJson(const Marking &marking)
+void appendMarking(JsonWriter &json, const Marking &marking, Language language)
 {
-    std::string out;
     const std::span<const MarkingReading> readings = marking.readings();
-    appendReading(out, marking, readings.front());
-    out.append(",\"alternatives\":[");
-    for (size_t i = 1; i < readings.size(); ++i) {
-        if (i > 1)
-            out.push_back(',');
-        appendReading(out, marking, readings[i]);
-        out.push_back('}');
+    appendReading(json, marking, readings.front(), language);
+    json.key("alternatives").beginArray();
+    for (const MarkingReading &r : readings.subspan(1)) {
+        json.beginObject();
+        appendReading(json, marking, r, language);
+        json.endObject();
     }
-    out.append("]}");
-    return out;
+    json.endArray();
 }
 
 } // namespace
 
-Answer answerSmd(const Input &input, const Settings &settings)
+Answer answerSmd(const Input &input, const Settings &settings, JsonWriter &json)
 {
     const std::string typed = inputText(input);
     const Marking marking = readMarking(typed);
@@ -88,7 +69,7 @@ Answer answerSmd(const Input &input, const Settings &settings)
     if (wantsLines(settings))
         a.lines = markingLines(marking, settings.locale.language, settings.locale.decimalMark);
     if (wantsJson(settings))
-        a.json = markingJson(marking);
+        appendMarking(json, marking, settings.locale.language);
     return a;
 }
 

@@ -10,6 +10,6 @@
 namespace tavrel::cli {
 
 /** The answer to one marking, or the message and stable code that refuse it. */
-Answer answerSmd(const Input &input, const Settings &settings);
+Answer answerSmd(const Input &input, const Settings &settings, JsonWriter &json);
 
 } // namespace tavrel::cli

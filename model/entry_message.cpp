@@ -72,6 +72,8 @@ std::string_view entryErrorText(EntryError error, Language language)
         return t.twentyPercentTwoDigits;
     case EntryError::NotAMeterReading:
         return texts(language).meter.notAMeterReading;
+    case EntryError::PowerWithoutValue:
+        return t.powerWithoutValue;
     }
     return {};
 }

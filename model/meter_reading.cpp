@@ -57,6 +57,12 @@ ParsedMeasurement parseMeasurement(std::string_view text)
         return m;
     }
     m.reading = value.value;
+    for (const std::string_view part : { parts.tolerance, parts.tempCo, parts.power }) {
+        if (!part.empty()) {
+            m.unmeasured = part;
+            break;
+        }
+    }
     return m;
 }
 

@@ -36,6 +36,8 @@ struct ParsedMeasurement
     MeterReading reading;
     std::optional<EntryError> error;
     EntryQuote quote; // for the message when refused
+    /** A tolerance, coefficient or power rating typed with the value, which no meter shows. */
+    std::string unmeasured;
 };
 
 /**
@@ -44,7 +46,8 @@ struct ParsedMeasurement
  * significant digits a meter shows: up to nine, from 1 nΩ to 999 TΩ. A single mark is always the
  * decimal mark, in any locale: "179.161" and "179,161" are 179.161 Ω. "OL", "O.L" and "open"
  * (any case, a prefix and unit may follow) are an open circuit. A tolerance, coefficient or
- * power rating after the value says nothing about the measurement and is ignored.
+ * power rating after the value says nothing about the measurement: kept in unmeasured, for a
+ * caller that refuses it, and otherwise ignored.
  */
 ParsedMeasurement parseMeasurement(std::string_view text);
 

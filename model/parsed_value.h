@@ -29,6 +29,7 @@ enum class EntryError : uint8_t {
     TempCoNotShown, // a coefficient no band colour shows: "30 ppm"
     TwentyPercentTwoDigits, // 20 % is three bands: two digits, no coefficient band
     NotAMeterReading, // a measured value no meter shows: ten digits, below 1 nΩ, above 999 TΩ
+    PowerWithoutValue, // a power rating alone, "0.25 W", "1/4W": never a value with letter W
 };
 
 /** What the message for a refusal names of the typed text; empty where it names nothing. */

@@ -3,6 +3,7 @@
 
 #include "model/decimal_text.h"
 #include "model/e_series.h"
+#include "model/utf8.h"
 #include "model/value_entry.h"
 
 #include <algorithm>
@@ -443,25 +444,19 @@ std::string markingEcho(std::string_view typed)
     constexpr size_t MaxCharacters = 24;
     std::string echo;
     size_t characters = 0;
-    for (size_t i = 0; i < typed.size() && characters < MaxCharacters; ++characters) {
-        const auto lead = static_cast<unsigned char>(typed[i]);
-        const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        bool valid = lead >= 0x20 && lead != 0x7F && !(lead >= 0x80 && lead < 0xC2) &&
-            lead <= 0xF4 && i + length <= typed.size();
-        for (size_t k = 1; valid && k < length; ++k)
-            valid = (static_cast<unsigned char>(typed[i + k]) & 0xC0) == 0x80;
+    size_t i = 0;
+    for (; i < typed.size() && characters < MaxCharacters; ++characters) {
+        const utf8::Character c = utf8::decode(typed.substr(i));
         // C1 controls (U+0080 to U+009F) are as unsafe to echo as C0 ones.
-        if (valid && lead == 0xC2 && static_cast<unsigned char>(typed[i + 1]) < 0xA0)
-            valid = false;
-        if (valid) {
-            echo.append(typed.substr(i, length));
-            i += length;
+        if (c.length > 0 && c.code >= 0x20 && c.code != 0x7F && (c.code < 0x80 || c.code >= 0xA0)) {
+            echo.append(typed.substr(i, c.length));
+            i += c.length;
         } else {
             echo.append("\uFFFD");
             ++i;
         }
     }
-    if (characters == MaxCharacters && echo.size() < typed.size())
+    if (i < typed.size())
         echo.append("\u2026");
     return echo;
 }

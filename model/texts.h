@@ -128,6 +128,7 @@ struct EntryErrorTexts
     Text ambiguousExponent, toleranceNotShown, tempCoNotShown, twentyPercentTwoDigits;
     // What the tolerance or the coefficient field cannot read.
     Text notATolerance, notATempCo;
+    Text powerWithoutValue;
     // Naming what was typed: %1 stands for it, %2 and %3 for its two readings or for the list
     // of what the bands show.
     Text quotedAmbiguousMark, quotedAmbiguousExponent, quotedTooManyDigits;
@@ -154,7 +155,8 @@ struct CommandLineTexts
     Text emptyLine;
     Text windowNotStarted; // before the program's path and the system's reason
     Text bandsNotColours; // check with colours of another band count than --bands
-    Text readError; // standard input could not be read
+    Text readError; // standard input could not be read; the system's reason follows
+    Text notMeasured; // after a quoted tolerance, coefficient or rating typed with a measurement
 
     // The terminal's own words, where the window's would speak of the window.
     Text errorLine; // before a refused line of a batch

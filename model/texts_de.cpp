@@ -104,6 +104,7 @@ extern const Texts GermanTexts {
         .twentyPercentTwoDigits = "\u00B120 % hei\u00DFt 3 Ringe: zwei Ziffern, kein TK-Ring",
         .notATolerance = "keine g\u00FCltige Toleranz \u2013 z. B. 1 %, 0,5 % oder J",
         .notATempCo = "kein g\u00FCltiger Temperaturkoeffizient \u2013 z. B. 50 oder 50 ppm/K",
+        .powerWithoutValue = "eine Belastbarkeit, aber kein Wert davor; kein Ring zeigt sie",
         .quotedAmbiguousMark = "%1: Dezimal- oder Tausendertrennzeichen? %2 oder %3 eingeben",
         .quotedAmbiguousExponent = "%1: E als Komma oder Exponent? %2 oder %3 eingeben",
         .quotedTooManyDigits = "%1: mehr als drei signifikante Ziffern",
@@ -140,9 +141,11 @@ extern const Texts GermanTexts {
             "  read FARBE...               3 bis 6 Farben in Leserichtung: der Wert und\n"
             "                              seine Einzelheiten\n"
             "  bands WERT...               die Farben eines Werts, eingegeben wie im Fenster\n"
-            "                              (4k7, \"4,7 k\", 470R, \"10k 1%\"), f\u00FCr die\n"
-            "                              wenigsten Ringe, die ihn zeigen\n"
-            "  check MESSWERT [FARBE...]   welche Lesarten zu einem Messwert passen\n"
+            "                              (4k7, \"4,7 k\", 470R, \"10k 1%\"), auf dem Bauteil,\n"
+            "                              das man kauft: 4 Ringe \u00B15 % bei zwei Ziffern,\n"
+            "                              5 Ringe \u00B11 % bei drei\n"
+            "  check MESSWERT [FARBE...]   welche Lesarten zu einem Messwert passen, mit\n"
+            "                              Befund\n"
             "  smd CODE...                 SMD-Aufdrucke (472, 4R7, 1002, 01C): Wert,\n"
             "                              Toleranz und die Ringe eines bedrahteten Bauteils\n"
             "  labels -o DATEI EINGABE...  eine PDF-Datei mit Etiketten f\u00FCr Bauteilk\u00E4sten,\n"
@@ -152,7 +155,8 @@ extern const Texts GermanTexts {
             "\n"
             "Optionen:\n"
             "  --bands N      bands, check und labels: N Ringe (3 bis 6)\n"
-            "  --json         ein JSON-Objekt je Eingabe, auch f\u00FCr abgelehnte\n"
+            "  --json         ein JSON-Objekt je Eingabe, auch f\u00FCr abgelehnte, mit der\n"
+            "                 Eingabe\n"
             "  -o DATEI       labels: die zu schreibende PDF-Datei (\"-\": Standardausgabe)\n"
             "  --sheet NAME   labels: der Etikettenbogen; --sheet list nennt sie\n"
             "  --skip N       labels: nach N schon benutzten Etiketten beginnen\n"
@@ -162,7 +166,8 @@ extern const Texts GermanTexts {
             "\n"
             "Ein einzelnes \"-\" statt der Eingaben liest eine Eingabe je Zeile von der\n"
             "Standardeingabe und beantwortet jede in einer Zeile, in derselben\n"
-            "Reihenfolge.\n"
+            "Reihenfolge. Kurze Optionen lassen sich zusammenfassen (-hV), lange abk\u00FCrzen,\n"
+            "wo das eindeutig ist (--vers).\n"
             "Farben: die deutschen oder englischen Namen (schwarz, braun, rot, gr\u00FCn oder\n"
             "gruen ... / black, brown, red ...) oder die Kennbuchstaben nach IEC 60757\n"
             "BK BN RD OG YE GN BU VT GY WH SR GD, gro\u00DF oder klein geschrieben.\n"
@@ -187,6 +192,8 @@ extern const Texts GermanTexts {
         .windowNotStarted = "das Fenster l\u00E4sst sich nicht \u00F6ffnen: ",
         .bandsNotColours = "die Farben passen nicht zur Anzahl Ringe, die --bands verlangt",
         .readError = "die Standardeingabe lie\u00DF sich nicht lesen",
+        .notMeasured = ": ein Messger\u00E4t zeigt keine Toleranz, keinen TK und keine "
+                       "Belastbarkeit an; nur den Messwert angeben",
 
         .errorLine = "Fehler: ",
         .writeError = "Schreibfehler: ",

@@ -97,6 +97,7 @@ extern const Texts EnglishTexts {
         .twentyPercentTwoDigits = "\u00B120 % means 3 bands: two digits, no coefficient band",
         .notATolerance = "not a tolerance; try 1 %, 0.5 % or J",
         .notATempCo = "not a temperature coefficient; try 50 or 50 ppm/K",
+        .powerWithoutValue = "a power rating, but no value before it; no band marks a rating",
         .quotedAmbiguousMark = "%1: decimal mark or thousands separator? Type %2 or %3",
         .quotedAmbiguousExponent = "%1: E as decimal mark or exponent? Type %2 or %3",
         .quotedTooManyDigits = "%1: more than three significant digits",
@@ -132,9 +133,10 @@ extern const Texts EnglishTexts {
             "  read COLOUR...              3 to 6 colours in reading order: the reading and\n"
             "                              its details\n"
             "  bands VALUE...              the colours of a value typed as in the window\n"
-            "                              (4k7, \"4.7 k\", 470R, \"10k 1%\"), for the fewest\n"
-            "                              bands that show it\n"
-            "  check MEASURED [COLOUR...]  which readings fit a measured value\n"
+            "                              (4k7, \"4.7 k\", 470R, \"10k 1%\"), on the part one\n"
+            "                              buys: 4 bands \u00B15 % for two digits, 5 bands \u00B11 %\n"
+            "                              for three\n"
+            "  check MEASURED [COLOUR...]  which readings fit a measured value, and a verdict\n"
             "  smd CODE...                 SMD resistor markings (472, 4R7, 1002, 01C):\n"
             "                              value, tolerance and the bands of a leaded part\n"
             "  labels -o FILE INPUT...     a PDF of labels for parts drawers, one for each\n"
@@ -143,7 +145,7 @@ extern const Texts EnglishTexts {
             "\n"
             "Options:\n"
             "  --bands N      bands, check and labels: N bands (3 to 6)\n"
-            "  --json         one JSON object per input, refusals included\n"
+            "  --json         one JSON object per input, refusals included, naming its input\n"
             "  -o FILE        labels: the PDF to write (\"-\": standard output)\n"
             "  --sheet NAME   labels: the label sheet; --sheet list names them\n"
             "  --skip N       labels: begin after N labels already used\n"
@@ -152,7 +154,8 @@ extern const Texts EnglishTexts {
             "  -V, --version  show the version and exit\n"
             "\n"
             "A single \"-\" in place of the inputs reads one input a line from standard\n"
-            "input and answers each on one line, in order.\n"
+            "input and answers each on one line, in order. Short options combine (-hV), long\n"
+            "ones may be abbreviated where unique (--vers).\n"
             "Colours: the English or German names (black, brown, red, grey or gray ... /\n"
             "schwarz, braun, rot ...) or the IEC 60757 codes BK BN RD OG YE GN BU VT GY WH\n"
             "SR GD, in any case.\n"
@@ -177,6 +180,8 @@ extern const Texts EnglishTexts {
         .windowNotStarted = "cannot open the window: ",
         .bandsNotColours = "the colours do not fit the band count --bands asks for",
         .readError = "standard input could not be read",
+        .notMeasured = ": a meter shows no tolerance, coefficient or power rating; give the "
+                       "measured value alone",
 
         // The terminal's own words, where the window's would speak of the window.
         .errorLine = "error: ",

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/user_locale.h"
 
+#include "model/utf8.h"
+
 #include <algorithm>
 #include <array>
 
@@ -120,21 +122,6 @@ std::string_view localeNameFor(const char *category, EnvironmentLookup lookup)
     return "C";
 }
 
-// The length of the UTF-8 sequence text starts with, by its lead byte alone; 0 for a byte
-// that leads none.
-size_t sequenceLength(unsigned char lead)
-{
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return 2;
-    if (lead >= 0xE0 && lead <= 0xEF)
-        return 3;
-    if (lead >= 0xF0 && lead <= 0xF4)
-        return 4;
-    return 0;
-}
-
 } // namespace
 
 NumberMarks numberMarksOf(std::string_view localeName)
@@ -203,16 +190,13 @@ std::string asciiForm(std::string_view utf8)
             out.push_back(utf8[i++]);
             continue;
         }
-        const size_t length = std::max<size_t>(sequenceLength(lead), 1);
+        // A byte that begins no character is one question mark.
+        const size_t length = std::max<size_t>(utf8::sequenceLength(utf8.substr(i)), 1);
         const std::string_view character = utf8.substr(i, length);
         const auto form = std::find_if(AsciiForms.begin(), AsciiForms.end(),
                                        [&](const AsciiForm &f) { return f.utf8 == character; });
         out.append(form == AsciiForms.end() ? "?" : form->ascii);
-        i += form == AsciiForms.end() ? 1 : length;
-        // The rest of a character that has no form is no further question mark.
-        while (form == AsciiForms.end() && i < utf8.size() &&
-               (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80 && length > 1)
-            ++i;
+        i += length;
     }
     return out;
 }

@@ -237,6 +237,28 @@ std::optional<std::string_view> powerFromBack(std::string_view text, std::string
     return rest;
 }
 
+// Whether text is a power rating and nothing else: a number or a fraction, then W or mW, with or
+// without a blank ("0.25 W", "1/4W", "250mW"). A W after a plain number is a rating, never the
+// tolerance letter W.
+bool powerAlone(std::string_view text)
+{
+    if (!text.ends_with('W') && !text.ends_with('w'))
+        return false;
+    std::string_view t = trimBack(text.substr(0, text.size() - 1));
+    if (t.ends_with('m'))
+        t = trimBack(t.substr(0, t.size() - 1));
+    const size_t stroke = t.find('/');
+    const size_t mark = t.find_first_of(".,");
+    const std::string_view first = t.substr(0, std::min(stroke, mark));
+    const std::string_view second = stroke != std::string_view::npos ? t.substr(stroke + 1)
+        : mark != std::string_view::npos                             ? t.substr(mark + 1)
+                                                                     : std::string_view();
+    const bool separated = stroke != std::string_view::npos || mark != std::string_view::npos;
+    return (!first.empty() || (mark == 0 && !second.empty())) &&
+        countDigits(first) == first.size() && countDigits(second) == second.size() &&
+        (!separated || !second.empty());
+}
+
 // Takes the written tolerance, coefficient and power rating, in any order, from the end of
 // text; the value is what stays.
 bool splitWritten(std::string_view &text, Parts &parts)
@@ -420,6 +442,8 @@ Parts partsOf(std::string_view text)
         parts.error = EntryError::Empty;
     else if (!splitWritten(text, parts))
         parts.error = EntryError::NotAValue;
+    else if (powerAlone(text))
+        parts.error = EntryError::PowerWithoutValue;
     else
         readValue(text, parts);
     return parts;

@@ -102,6 +102,7 @@ build_package() {
     deb=$(realpath "$build"/tavrel_*.deb)
     echo "$deb"
     dpkg-deb -f "$deb" Depends
+    dpkg-deb -f "$deb" Recommends | grep -qw bash-completion || fail "bash-completion not recommended"
 }
 
 lint_package() {

@@ -3,6 +3,7 @@
 
 #include "help/viewer/ascii_case.h"
 #include "help/viewer/text_decode.h"
+#include "model/utf8.h"
 
 #include <array>
 #include <cstdint>
@@ -192,7 +193,7 @@ std::string decodeEntities(std::string_view text)
                 ? numericEntity(body.substr(1))
                 : namedEntity(body);
             if (code) {
-                appendUtf8(out, *code);
+                utf8::append(out, *code);
                 i = semicolon + 1;
                 continue;
             }

@@ -2,6 +2,7 @@
 #include "help/viewer/text_decode.h"
 
 #include "help/viewer/ascii_case.h"
+#include "model/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -18,43 +19,6 @@ constexpr std::array<char32_t, 32> cp1252High = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-// Length of the valid UTF-8 sequence starting at bytes[i], or 0 when it is not valid.
-std::size_t utf8SequenceLength(std::string_view bytes, std::size_t i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80)
-        return 1;
-    std::size_t length;
-    unsigned char low = 0x80, high = 0xBF; // allowed range of the first continuation byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0; // overlong
-        if (lead == 0xED)
-            high = 0x9F; // surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90; // overlong
-        if (lead == 0xF4)
-            high = 0x8F; // above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (bytes.size() - i < length)
-        return 0;
-    if (byte(i + 1) < low || byte(i + 1) > high)
-        return 0;
-    for (std::size_t k = 2; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80)
-            return 0;
-    }
-    return length;
-}
 
 bool isSpace(char c)
 {
@@ -75,36 +39,6 @@ std::string charsetAt(std::string_view tag, std::size_t pos)
 }
 
 } // namespace
-
-void appendUtf8(std::string &out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-bool isUtf8(std::string_view bytes)
-{
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t length = utf8SequenceLength(bytes, i);
-        if (length == 0)
-            return false;
-        i += length;
-    }
-    return true;
-}
 
 std::string declaredCharset(std::string_view html)
 {
@@ -146,15 +80,15 @@ bool isKnownCharset(std::string_view charset)
 std::string decodeToUtf8(std::string_view bytes, std::string_view charset)
 {
     const std::string name = asciiLower(charset);
-    bool utf8;
+    bool isUtf8Text;
     if (name == "utf-8" || name == "utf8" || name == "unicode-1-1-utf-8")
-        utf8 = true;
+        isUtf8Text = true;
     else if (isKnownCharset(name))
-        utf8 = false;
+        isUtf8Text = false;
     else
-        utf8 = isUtf8(bytes);
+        isUtf8Text = utf8::isValid(bytes);
 
-    if (utf8 && bytes.substr(0, 3) == "\xEF\xBB\xBF")
+    if (isUtf8Text && bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
 
     std::string out;
@@ -164,17 +98,17 @@ std::string decodeToUtf8(std::string_view bytes, std::string_view charset)
         if (b < 0x80) {
             out += static_cast<char>(b);
             ++i;
-        } else if (utf8) {
-            const std::size_t length = utf8SequenceLength(bytes, i);
+        } else if (isUtf8Text) {
+            const std::size_t length = utf8::sequenceLength(bytes.substr(i));
             if (length == 0) {
-                appendUtf8(out, 0xFFFD);
+                utf8::append(out, 0xFFFD);
                 ++i;
             } else {
                 out.append(bytes.substr(i, length));
                 i += length;
             }
         } else {
-            appendUtf8(out, b < 0xA0 ? cp1252High[b - 0x80] : char32_t { b });
+            utf8::append(out, b < 0xA0 ? cp1252High[b - 0x80] : char32_t { b });
             ++i;
         }
     }

@@ -2,15 +2,13 @@
 #pragma once
 
 // Help files come from Windows tools: pages and contents files are Windows-1252 unless they
-// say otherwise, newer ones UTF-8. Everything handed on from here is UTF-8.
+// say otherwise, newer ones UTF-8. Everything handed on from here is UTF-8, read and written
+// as the model does (model/utf8.h).
 
 #include <string>
 #include <string_view>
 
 namespace tavrel {
-
-/** True when bytes form well-formed UTF-8 (no overlongs, no surrogates, at most U+10FFFF). */
-bool isUtf8(std::string_view bytes);
 
 /**
  * The character set an HTML page declares: a byte-order mark, or the first
@@ -28,8 +26,5 @@ bool isKnownCharset(std::string_view charset);
  * bytes are taken as UTF-8 when they are valid UTF-8, else as Windows-1252.
  */
 std::string decodeToUtf8(std::string_view bytes, std::string_view charset = {});
-
-/** Appends one code point as UTF-8. */
-void appendUtf8(std::string &out, char32_t c);
 
 } // namespace tavrel

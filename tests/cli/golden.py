@@ -48,13 +48,13 @@ Normreihen: E3, E6, E12, E24, E192
 vom anderen Ende gelesen: nicht lesbar – Gold kann nicht die erste Ziffer sein
 """
 
-BANDS_4K7_EN = """colours: yellow violet red
-4.7 kΩ ±20 %
-range: 3.76 kΩ … 5.64 kΩ
+# Without a band count asked for, the part one buys: two digits are 4 bands ±5 %.
+BANDS_4K7_EN = """colours: yellow violet red gold
+4.7 kΩ ±5 %
+tolerance not given: the usual one for 4 bands assumed
+range: 4.465 kΩ … 4.935 kΩ
 standard series: E3, E6, E12, E24, E192
-from the other end: red violet yellow: 270 kΩ ±20 %
-  standard series: E12, E24 — not E6, which ±20 % calls for; nearest 220 kΩ, 330 kΩ
-likely: as given
+from the other end: not readable — gold cannot be a first digit
 """
 
 READ_47K_ASCII = """colours: yellow violet red gold
@@ -105,10 +105,10 @@ perhaps the part is damaged, or it was measured in circuit
 """
 
 
-def reading(colours, ohms, tolerance, low, high, series, tempco=None):
-    return {"colours": colours, "bands": len(colours), "ohms": ohms,
+def reading(colours, ohms, tolerance, low, high, series, tempco=None, link=False):
+    return {"colours": colours, "bands": len(colours) if colours else None, "ohms": ohms,
             "tolerance_percent": tolerance, "tempco_ppm_per_K": tempco,
-            "min_ohms": low, "max_ohms": high, "standard_in": series}
+            "min_ohms": low, "max_ohms": high, "standard_in": series, "zero_ohm_link": link}
 
 
 SMD_47R_EN = """SMD 47R (EIA-96): 3.01 Ω ±1 %
@@ -125,10 +125,15 @@ bedrahtetes Bauteil: gelb violett schwarz silber braun
 """
 
 
-def marking(code, system, ohms, tolerance, assumed, series, colours, alternatives=(), bar=False):
-    return {"marking": code, "system": system, "ohms": ohms, "tolerance_percent": tolerance,
-            "tolerance_assumed": assumed, "bar": bar, "standard_in": series, "colours": colours,
-            "alternatives": list(alternatives)}
+def marking(code, system, ohms, tolerance, assumed, series, colours, low=None, high=None,
+            alternatives=(), bar=False, link=False, typed=None):
+    """A marking's reading beside the keys of its leaded part's reading; typed: the input, for
+    the answer's object (an alternative has none)."""
+    answer = {"marking": code, "system": system, "tolerance_assumed": assumed, "bar": bar,
+              **reading(colours, ohms, tolerance, low, high, series, link=link)}
+    if typed is None:
+        return answer
+    return {"input": typed, **answer, "alternatives": list(alternatives)}
 
 
 def smd_refusal(typed, code, message):
@@ -136,15 +141,17 @@ def smd_refusal(typed, code, message):
 
 
 def read(colours, ohms, tolerance, low, high, series, tempco=None, other_end=None,
-         reason=None, code=None):
-    """A reading with what it reads from the other end: a reading, or why there is none."""
-    return dict(reading(colours, ohms, tolerance, low, high, series, tempco),
-                other_end=other_end, reason=reason, reason_code=code)
+         reason=None, code=None, typed=None):
+    """A reading with what it reads from the other end: a reading, or why there is none;
+    typed: the input, for an answer's object."""
+    answer = dict(reading(colours, ohms, tolerance, low, high, series, tempco),
+                  other_end=other_end, reason=reason, reason_code=code)
+    return answer if typed is None else {"input": typed, **answer}
 
 
-def bands(tolerance_assumed=False, tempco_assumed=False, power_rating=None, **answer):
-    return dict(answer, tolerance_assumed=tolerance_assumed, tempco_assumed=tempco_assumed,
-                power_rating=power_rating)
+def bands(typed, tolerance_assumed=False, tempco_assumed=False, power_rating=None, **answer):
+    return dict({"input": typed, **answer}, tolerance_assumed=tolerance_assumed,
+                tempco_assumed=tempco_assumed, power_rating=power_rating)
 
 
 def refused(text, code, message):
@@ -169,20 +176,24 @@ CASES = {
                                        READ_47K_DE, ""),
     "read_json": (["--json", "read", "yellow", "violet", "red", "gold"], EN, None, 0, [
         read(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24,
-             reason="gold cannot be a first digit", code="not_a_first_digit")], ""),
+             reason="gold cannot be a first digit", code="not_a_first_digit",
+             typed="yellow violet red gold")], ""),
     "read_json_german_reason": (["read", "YE", "VT", "RD", "GD", "--json"], DE, None, 0, [
         read(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24,
-             reason="Gold kann nicht die erste Ziffer sein", code="not_a_first_digit")], ""),
+             reason="Gold kann nicht die erste Ziffer sein", code="not_a_first_digit",
+             typed="YE VT RD GD")], ""),
     "read_json_six_bands_other_end": (
         ["--json", "read", "red", "red", "black", "black", "brown", "blue"], EN, None, 0, [
             read(["red", "red", "black", "black", "brown", "blue"], 220, 1, 217.8, 222.2,
                  E24_UP, tempco=10,
                  other_end=reading(["blue", "brown", "black", "black", "red", "red"], 610, 2,
-                                   597.8, 622.2, [], tempco=50))], ""),
+                                   597.8, 622.2, [], tempco=50),
+                 typed="red red black black brown blue")], ""),
     "read_json_below_one_ohm": (["--json", "read", "red", "red", "silver", "silver"], EN, None,
                                 0, [read(["red", "red", "silver", "silver"], 0.22, 10, 0.198,
                                          0.242, E24_UP, reason="silver cannot be a first digit",
-                                         code="not_a_first_digit")], ""),
+                                         code="not_a_first_digit",
+                                         typed="red red silver silver")], ""),
     "read_too_few_colours": (["read", "red", "red"], EN, None, 1, None,
                              "3 to 6 colours are needed, not 2"),
     "read_not_a_colour": (["read", "red", "pink", "red"], EN, None, 1, None,
@@ -190,16 +201,23 @@ CASES = {
     "read_colour_not_in_its_row_german": (["read", "rot", "rot", "rot", "gelb"], DE, None, 1,
                                           None, "Gelb kann nicht die Toleranz sein"),
     "bands_fewest": (["bands", "4k7"], EN, None, 0, BANDS_4K7_EN, ""),
-    "bands_json": (["bands", "--json", "4,7k", "475R"], EN, None, 0, [
-        bands(**read(["yellow", "violet", "red"], 4700, 20, 3760, 5640, E24,
-                     other_end=reading(["red", "violet", "yellow"], 270000, 20, 216000, 324000,
-                                       ["E12", "E24"]))),
-        bands(tolerance_assumed=True,
+    # The part one buys: two digits 4 bands ±5 %, three 5 bands ±1 %; 20 % typed is 3 bands.
+    "bands_json": (["bands", "--json", "4,7k", "475R", "4k7", "20%"], EN, None, 0, [
+        bands("4,7k", tolerance_assumed=True,
+              **read(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24,
+                     reason="gold cannot be a first digit", code="not_a_first_digit")),
+        bands("475R", tolerance_assumed=True,
               **read(["yellow", "violet", "green", "black", "brown"], 475, 1, 470.25, 479.75,
                      ["E96", "E192"], reason="yellow cannot be a tolerance",
-                     code="not_a_tolerance"))], ""),
+                     code="not_a_tolerance")),
+        bands("4k7 20%", **read(["yellow", "violet", "red"], 4700, 20, 3760, 5640, E24,
+                                other_end=reading(["red", "violet", "yellow"], 270000, 20, 216000,
+                                                  324000, ["E12", "E24"])))], ""),
+    "bands_count_three_asked": (["bands", "--bands", "3", "--json", "4k7"], EN, None, 0, (
+        "subset", [{"input": "4k7", "bands": 3, "tolerance_percent": 20,
+                    "tolerance_assumed": False}]), ""),
     "bands_count_asked": (["bands", "--bands", "5", "--json", "4k7"], EN, None, 0, [
-        bands(tolerance_assumed=True,
+        bands("4k7", tolerance_assumed=True,
               **read(["yellow", "violet", "black", "brown", "brown"], 4700, 1, 4653, 4747, E24,
                      reason="yellow cannot be a tolerance", code="not_a_tolerance"))], ""),
     "bands_count_too_small": (["bands", "--bands=3", "4k75"], EN, None, 1, None,
@@ -214,13 +232,14 @@ CASES = {
                    "range: 4.465 kΩ … 4.935 kΩ\t"
                    "standard series: E3, E6, E12, E24, E192\t"
                    "from the other end: not readable — gold cannot be a first digit\n", ""),
-    "stdin_json_lines_german": (["--json", "bands", "-"], DE, "4k7\n4,7 x\r\n2.2 M\n", 1, [
-        bands(**read(["yellow", "violet", "red"], 4700, 20, 3760, 5640, E24,
-                     other_end=reading(["red", "violet", "yellow"], 270000, 20, 216000, 324000,
-                                       ["E12", "E24"]))),
+    "stdin_json_lines_german": (["--json", "bands", "-"], DE, "4k7\n4,7 x\r\n2.2 M 20 %\n", 1, [
+        bands("4k7", tolerance_assumed=True,
+              **read(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24,
+                     reason="Gold kann nicht die erste Ziffer sein", code="not_a_first_digit")),
         refused("4,7 x", "not_a_value",
                 "„x“ ist weder Wert noch Toleranz noch TK"),
-        bands(**read(["red", "red", "green"], 2200000, 20, 1760000, 2640000, E24_UP,
+        bands("2.2 M 20 %",
+              **read(["red", "red", "green"], 2200000, 20, 1760000, 2640000, E24_UP,
                      other_end=reading(["green", "red", "red"], 5200, 20, 4160, 6240, []))),
     ], ""),
     # No band marks a power rating: the bands are set and the rating said to be left out.
@@ -230,7 +249,7 @@ CASES = {
         "subset", [{"ohms": 4700, "tolerance_percent": 5, "power_rating": "250mW"},
                    {"ohms": 1000, "power_rating": None}]), ""),
     "bands_typed_tolerance": (["bands", "--json", "4k7J"], EN, None, 0, [
-        bands(**read(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24,
+        bands("4k7J", **read(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24,
                      reason="gold cannot be a first digit", code="not_a_first_digit"))], ""),
     # A meter's reading in several words, before the colours; a word that is no colour and
     # makes no reading stays the colours' fault.
@@ -249,7 +268,7 @@ CASES = {
                                  CHECK_470_EN, ""),
     "check_standard_parts_german": (["check", "4,63k"], DE, None, 0, CHECK_4K63_DE, ""),
     "check_json": (["--json", "check", "470", "YE", "VT", "RD", "GD"], EN, None, 0, [{
-        "measured_ohms": 470,
+        "input": "470 YE VT RD GD", "verdict": "misread", "measured_ohms": 470,
         "reading": read(["yellow", "violet", "red", "gold"], 4700, 5, 4465, 4935, E24,
                         reason="gold cannot be a first digit", code="not_a_first_digit"),
         "in_range": False, "deviation_percent": -90,
@@ -303,39 +322,98 @@ CASES = {
                             "measured 0.02 Ω\nreadings that fit:\n"
                             "  black black black gold: 0 Ω, zero-ohm link (as given)\n", ""),
     "check_open_json": (["--json", "check", "OL"], EN, None, 0, [{
-        "measured_ohms": None, "reading": None, "in_range": None, "deviation_percent": None,
+        "input": "OL", "verdict": "open", "measured_ohms": None, "reading": None, "in_range": None, "deviation_percent": None,
         "fits": [], "standard_parts": []}], ""),
     "check_meter_ten_digits": (["check", "1234567891"], EN, None, 1, None,
                                "“1234567891”: more than a meter shows (at most nine digits"),
     "smd_two_readings": (["smd", "47r"], EN, None, 0, SMD_47R_EN, ""),
     "smd_german": (["smd", "4R70"], DE, None, 0, SMD_4R70_DE, ""),
+    # A marking's answer holds the keys of its leaded part's reading, the range among them; a
+    # zero-ohm link has no tolerance, as "read black" has none.
     "smd_json_every_system": (["smd", "--json", "01C", "472", "1002", "0", "02Z", "_102"], EN,
-                              None, 0, [
+                              None, 0, ("subset", [
         marking("01C", "EIA-96", 10000, 1, False, E_ALL,
-                ["brown", "black", "black", "red", "brown"]),
-        marking("472", "3-digit", 4700, 5, True, E24, ["yellow", "violet", "red", "gold"]),
+                ["brown", "black", "black", "red", "brown"], 9900, 10100, typed="01C"),
+        marking("472", "3-digit", 4700, 5, True, E24, ["yellow", "violet", "red", "gold"],
+                4465, 4935, typed="472"),
         marking("1002", "4-digit", 10000, 1, True, E_ALL,
-                ["brown", "black", "black", "red", "brown"]),
-        marking("0", "3-digit", 0, None, False, [], ["black"]),
-        marking("02Z", "EIA-96", 0.102, 1, False, ["E96", "E192"], None),
+                ["brown", "black", "black", "red", "brown"], 9900, 10100, typed="1002"),
+        marking("0", "3-digit", 0, None, False, [], ["black"], link=True, typed="0"),
+        marking("02Z", "EIA-96", 0.102, 1, False, ["E96", "E192"], None, 0.10098, 0.10302,
+                typed="02Z"),
         marking("102", "3-digit", 1000, 1, False, E_ALL, ["brown", "black", "red", "brown"],
-                bar=True),
-    ], ""),
-    "smd_json_alternative": (["--json", "smd", "68R"], EN, None, 0, [
+                990, 1010, bar=True, typed="_102"),
+    ]), ""),
+    "smd_json_alternative": (["--json", "smd", "68R"], EN, None, 0, ("subset", [
         marking("68R", "EIA-96", 4.99, 1, False, ["E96", "E192"],
-                ["yellow", "white", "white", "silver", "brown"],
-                [{k: v for k, v in marking("68R", "3-digit", 68, 5, True, ["E6", "E12", "E24"],
-                                            ["blue", "grey", "black", "gold"]).items()
-                  if k != "alternatives"}]),
-    ], ""),
+                ["yellow", "white", "white", "silver", "brown"], 4.9401, 5.0399, typed="68R",
+                alternatives=[marking("68R", "3-digit", 68, 5, True, ["E6", "E12", "E24"],
+                                      ["blue", "grey", "black", "gold"], 64.6, 71.4)]),
+    ]), ""),
+    "zero_ohm_link_alike": (["--json", "read", "black"], EN, None, 0, [
+        read(["black"], 0, None, None, None, [], typed="black") | {"zero_ohm_link": True}], ""),
+    "zero_ohm_link_three_bands": (["--json", "read", "BK", "BK", "BK"], EN, None, 0, (
+        "subset", [{"ohms": 0, "tolerance_percent": None, "zero_ohm_link": True}]), ""),
+    # Every word belongs to an input: a tolerance, coefficient or power rating to the value
+    # before it, in one word or two; a rating is never a tolerance letter (W is ±0.05 %).
+    "bands_words_belong_to_the_value_before": (
+        ["--json", "bands", "10k", "1%", "4k7", "J", "4k7", "1/4", "W", "4k7", "0.25", "W",
+         "4k7", "250mW", "1k", "0.25W"], EN, None, 0, ("subset", [
+            {"input": "10k 1%", "tolerance_percent": 1, "power_rating": None},
+            {"input": "4k7 J", "tolerance_percent": 5},
+            {"input": "4k7 1/4 W", "tolerance_percent": 5, "power_rating": "1/4 W"},
+            {"input": "4k7 0.25 W", "tolerance_percent": 5, "power_rating": "0.25 W"},
+            {"input": "4k7 250mW", "power_rating": "250mW"},
+            {"input": "1k 0.25W", "ohms": 1000, "power_rating": "0.25W"}]), ""),
+    "bands_rating_alone_is_no_value": (["--json", "bands", "-"], EN, "0.25 W\n2W\n0.25 W 1W\n",
+                                       1, ("subset", [
+        {"input": "0.25 W", "error": {"code": "power_without_value"}},
+        {"input": "2W", "error": {"code": "power_without_value"}},
+        {"input": "0.25 W 1W", "error": {"code": "power_without_value"}}]), ""),
+    "bands_rating_is_no_second_part": (["bands", "4k7", "0.25", "W"], EN, None, 0,
+                                       "CONTAINS:“0.25 W” left out", ""),
+    # A meter shows no tolerance: refused, not dropped.
+    "check_tolerance_refused": (["--json", "check", "10k", "1%"], EN, None, 1, [
+        refused("10k 1%", "not_measured", "“1%”: a meter shows no tolerance, coefficient or "
+                "power rating; give the measured value alone")], ""),
+    "check_tolerance_refused_german": (["check", "4,7k", "J", "gelb", "violett", "rot"], DE, None,
+                                       1, None, "„J“: ein Messgerät zeigt keine Toleranz"),
+    # One verdict a script can switch on, for every kind of answer.
+    "check_verdicts": (["--json", "check", "-"], EN,
+                       "4.7k YE VT RD GD\n470 YE VT RD GD\n4.7k RD VT YE\n10M YE VT RD GD\n"
+                       "500G YE VT RD GD\n0 YE VT RD GD\nOL YE VT RD GD\n4632\n0.05 BK\n", 0,
+                       ("subset", [{"verdict": v} for v in (
+                           "within", "misread", "other_end", "outside", "no_standard_part",
+                           "short", "open", "standard_part", "within")]), ""),
+    # GNU habits.
+    "short_options_combined": (["-hV"], EN, None, 0, "CONTAINS:read COLOUR...", ""),
+    "long_option_abbreviated": (["--vers"], EN, None, 0, "CONTAINS:tavrel 1.0.0\n", ""),
+    "long_options_abbreviated_with_values": (["bands", "--js", "--ban=3", "4k7"], EN, None, 0,
+                                             ("subset", [{"bands": 3}]), ""),
+    "option_value_missing": (["bands", "4k7", "--bands"], EN, None, 2, None,
+                             "--bands needs a band count"),
+    "unknown_letter_among_short_options": (["read", "-Vx", "red"], EN, None, 0,
+                                           "CONTAINS:tavrel 1.0.0", ""),
+    # Invisible characters are no part of a word; every Unicode space is a blank.
+    "invisible_and_unicode_spaces_in_arguments": (
+        ["\ufeff--json", "bands", "4.7\u2009k", "1\u200bk\u00a01%"], EN, None, 0, ("subset", [
+            {"input": "4.7 k", "ohms": 4700}, {"input": "1k 1%", "tolerance_percent": 1}]), ""),
+    "invisible_and_unicode_spaces_in_lines": (["--json", "read", "-"], EN,
+                                              "red\u2003red\u200b\u3000red\n", 0,
+                                              ("subset", [{"ohms": 2200}]), ""),
+    # A long input is quoted shortened; JSON carries it whole.
+    "long_input_shortened_in_messages": (["bands", "4" * 60], EN, None, 1, None,
+                                         "“" + "4" * 40 + "…”: "),
+    "long_input_whole_in_json": (["--json", "bands", "4" * 60], EN, None, 1, ("subset", [
+        {"input": "4" * 60, "error": {"code": "too_many_digits"}}]), ""),
     "smd_refusals_named": (["smd", "97A", "4R7R", "01G", "109"], EN, None, 1, None,
                            "“01G”: G is not an EIA-96 multiplier"),
     "smd_refusal_german": (["smd", "97A"], DE, None, 1, None,
                            "„97A“: EIA-96-Codes reichen von 01 bis 96"),
     "smd_escape_echoed": (["smd", "4\x1b[2J"], EN, None, 1, None, "“4\\e[2J”: not an SMD"),
-    "smd_stdin_json_codes": (["--json", "smd", "-"], EN, "68x\n97a\n4R7R\n01g\n2229\n\n", 1, [
-        marking("68X", "EIA-96", 49.9, 1, False, ["E96", "E192"],
-                ["yellow", "white", "white", "gold", "brown"]),
+    "smd_stdin_json_codes": (["--json", "smd", "-"], EN, "68x\n97a\n4R7R\n01g\n2229\n\n", 1, ("subset", [
+        {"input": "68x", "marking": "68X", "ohms": 49.9,
+         "colours": ["yellow", "white", "white", "gold", "brown"]},
         smd_refusal("97a", "eia96_index", "“97a”: EIA-96 codes run from 01 to 96"),
         smd_refusal("4R7R", "decimal_marks", "“4R7R”: more than one R as decimal mark"),
         smd_refusal("01g", "not_a_multiplier", "“01g”: G is not an EIA-96 multiplier; those are Z, Y, "
@@ -343,7 +421,7 @@ CASES = {
         smd_refusal("2229", "too_large", "“2229”: above 1 GΩ, beyond the values chip resistors "
                     "are made in"),
         smd_refusal("", "empty", "type a marking, for example 472, 1002 or 01C"),
-    ], ""),
+    ]), ""),
     "smd_with_bands": (["smd", "--bands", "4", "472"], EN, None, 2, None,
                        "--bands goes with bands and check"),
     "help": (["--help"], EN, None, 0, "CONTAINS:read COLOUR...", ""),
@@ -447,7 +525,32 @@ def contains(got, want):
     if isinstance(want, dict):
         return isinstance(got, dict) and all(k in got and contains(got[k], v)
                                              for k, v in want.items())
+    if isinstance(want, list):
+        return (isinstance(got, list) and len(got) == len(want)
+                and all(map(contains, got, want)))
     return got == want
+
+
+# Every reading has these keys, wherever it stands: a script need not ask whether one is there.
+READING_KEYS = {"colours", "bands", "ohms", "tolerance_percent", "tempco_ppm_per_K", "min_ohms",
+                "max_ohms", "standard_in", "zero_ohm_link"}
+ANSWER_KEYS = READING_KEYS | {"other_end", "reason", "reason_code"}
+
+
+def schema_problems(obj):
+    """What an answer's object lacks: the input always; a refusal its code and message; a
+    reading, the marking's leaded part and every reading within a measurement all their keys."""
+    if "input" not in obj:
+        return ["no input"]
+    if "error" in obj:
+        return [] if set(obj["error"]) == {"code", "message"} else ["error lacks keys"]
+    problems = []
+    readings = [obj] + obj.get("alternatives", []) if "verdict" not in obj else (
+        ([obj["reading"]] if obj["reading"] else []) + obj["fits"] + obj["standard_parts"])
+    for r in readings:
+        if not ANSWER_KEYS <= set(r):
+            problems.append(f"reading lacks {sorted(ANSWER_KEYS - set(r))}")
+    return problems
 
 
 def check(name, case):
@@ -470,6 +573,8 @@ def check(name, case):
         except json.JSONDecodeError as e:
             got = None
             problems.append(f"not JSON Lines ({e}):\n{stdout}")
+        for obj in got or []:
+            problems += [f"{p}: {json.dumps(obj)[:200]}" for p in schema_problems(obj)]
         if got is not None and subset:
             if len(got) != len(out) or not all(map(contains, got, out)):
                 problems.append("JSON lacks:\n  got  " + "\n       ".join(map(json.dumps, got))
@@ -562,6 +667,27 @@ def write_errors():
         results.append(verdict(done.returncode == 1 and stderr.startswith("tavrel: write error: "),
                                f"closed standard output, {arguments[0]}: status "
                                f"{done.returncode}, {stderr!r}"))
+    return all(results)
+
+
+def unreadable_standard_input():
+    """A standard input that cannot be read (a directory) says so with the system's reason, in
+    the user's language, and the status says an input was not read."""
+    results = []
+    for lang, message in (("en_US.UTF-8", "tavrel: standard input could not be read: "),
+                          ("de_DE.UTF-8", "tavrel: die Standardeingabe ließ sich nicht lesen: ")):
+        directory = os.open(tempfile.gettempdir(), os.O_RDONLY | os.O_DIRECTORY)
+        try:
+            done = subprocess.run([TAVREL, "read", "-"], env=clean_env(LANG=lang),
+                                  stdin=directory, capture_output=True, timeout=30)
+        finally:
+            os.close(directory)
+        stderr = done.stderr.decode()
+        reason = stderr.removeprefix(message).strip()
+        results.append(verdict(done.returncode == 1 and stderr.startswith(message)
+                               and len(reason) > 3 and stderr.count("\n") == 1,
+                               f"unreadable standard input, {lang}: status {done.returncode}, "
+                               f"{stderr!r}"))
     return all(results)
 
 
@@ -685,6 +811,7 @@ def main():
     results.append(hands_over_without_arguments())
     results.append(write_errors())
     results.append(reader_gone_with_sigpipe_ignored())
+    results.append(unreadable_standard_input())
     results.append(answers_each_line_at_once())
     results.append(no_display())
     results.append(help_fits_80_columns())

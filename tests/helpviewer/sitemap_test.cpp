@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/viewer/sitemap.h"
 #include "help/viewer/text_decode.h"
+#include "model/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,7 @@ TEST(Sitemap, BoundsWhatItBuilds)
     shrinking += "xxx\xC3\xA4";
     const auto cut = parseSitemap("<UL>" + item(shrinking, "a.htm") + "</UL>");
     ASSERT_EQ(cut.size(), 1u);
-    EXPECT_TRUE(isUtf8(cut[0].name));
+    EXPECT_TRUE(utf8::isValid(cut[0].name));
     EXPECT_EQ(cut[0].name.substr(cut[0].name.size() - 3), "xxx");
 }
 

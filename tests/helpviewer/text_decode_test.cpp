@@ -31,32 +31,6 @@ TEST(TextDecode, FindsTheDeclaredCharset)
         EXPECT_EQ(declaredCharset(c.html), c.charset) << c.name;
 }
 
-TEST(TextDecode, ValidatesUtf8)
-{
-    struct Case
-    {
-        const char *name;
-        std::string bytes;
-        bool valid;
-    } cases[] = {
-        { "ascii", "plain", true },
-        { "umlaut",
-          "Gr\xC3\xBC\xC3\x9F"
-          "e",
-          true },
-        { "euro and emoji", "\xE2\x82\xAC \xF0\x9F\x98\x80", true },
-        { "latin-1 byte", "Farbb\xE4nder", false },
-        { "overlong slash", "\xC0\xAF", false },
-        { "overlong three-byte", "\xE0\x80\xAF", false },
-        { "surrogate", "\xED\xA0\x80", false },
-        { "above U+10FFFF", "\xF4\x90\x80\x80", false },
-        { "cut sequence", "ab\xE2\x82", false },
-        { "stray continuation", "\x80", false },
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(isUtf8(c.bytes), c.valid) << c.name;
-}
-
 TEST(TextDecode, DecodesToUtf8)
 {
     struct Case

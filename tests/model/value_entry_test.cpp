@@ -137,6 +137,13 @@ const EntryCase EntryCases[] = {
     { "LetterWIsATolerance", "4K7W", FiveBands,
       with(bands(FiveBands, Yellow, Violet, Black, Brown), Orange) },
     { "PowerTwice", "4k7 1/4W 1W", FourBands, NotAValue },
+    // A W after a plain number is a rating, never the tolerance letter W: no value is given.
+    { "PowerAloneDecimal", "0.25 W", FourBands, PowerWithoutValue },
+    { "PowerAloneFraction", "1/4W", FourBands, PowerWithoutValue },
+    { "PowerAloneMilliwatts", "250 mW", FourBands, PowerWithoutValue },
+    { "PowerAloneWhole", "2W", FourBands, PowerWithoutValue },
+    { "RkmWithLetterWIsNoRating", "0R25W", FiveBands,
+      with(bands(FiveBands, Black, Red, Green, Silver), Orange) },
     { "PowerAgainstValue", "4k7/4W", FourBands, NotAValue },
     { "TwoRkmLetters", "4k7k", FourBands, NotAValue },
     { "PrefixAlone", "k", FourBands, NotAValue },
@@ -291,7 +298,7 @@ TEST(EntryMessages, OneDistinctLinePerReasonInEachLanguage)
     std::set<std::string_view> seen;
     for (EntryError e : { Empty, NotAValue, AmbiguousMark, TooManyDigits, BelowMinimum, TooFine,
                           AboveMaximum, AmbiguousExponent, ToleranceNotShown, TempCoNotShown,
-                          TwentyPercentTwoDigits, NotAMeterReading }) {
+                          TwentyPercentTwoDigits, NotAMeterReading, PowerWithoutValue }) {
         for (Language language : { Language::English, Language::German }) {
             const std::string_view text = entryErrorText(e, language);
             EXPECT_FALSE(text.empty());
