@@ -150,7 +150,7 @@ Answer answerFor(const Reading &reading, const Settings &settings, JsonWriter &j
 }
 
 // Through the window's own reading, so both show the same part for the same input.
-Reading readingOf(const ChosenBands &bands)
+Reading readingOfChosen(const ChosenBands &bands)
 {
     return { bands.state(), bands.mode };
 }
@@ -325,7 +325,7 @@ Answer answerCheck(const Input &input, const Settings &settings, JsonWriter &jso
 Reading readingOf(const BandSetting &s)
 {
     // A tolerance or coefficient typed with the value ("4k7 5 %", "J") counts as set.
-    return readingOf(ChosenBands {}.withSetting(s));
+    return readingOfChosen(ChosenBands {}.withSetting(s));
 }
 
 void appendReadingFields(JsonWriter &json, const Reading &reading, Language language,
@@ -511,7 +511,7 @@ ColourReading readColours(std::span<const std::string> words, Language language)
         }
         bands = bands.withSwatch(rows[i], *colour);
     }
-    result.reading = readingOf(bands);
+    result.reading = readingOfChosen(bands);
     return result;
 }
 

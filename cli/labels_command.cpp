@@ -2,6 +2,7 @@
 #include "cli/labels_command.h"
 
 #include "cli/colour_words.h"
+#include "cli/json_writer.h"
 #include "cli/module.h"
 #include "model/label.h"
 #include "model/label_sheet.h"
@@ -304,11 +305,13 @@ std::optional<ExitStatus> runLabels(std::span<const std::string_view> arguments,
         if (line.json) {
             const LabelPlace place = placeOf(sheet, job.skip + int(job.labels.size()) - 1);
             const int onPage = (job.skip + int(job.labels.size()) - 1) % sheet.labelsPerPage();
-            std::string json = readingJson(r, language);
-            json.pop_back();
-            json.append(",\"page\":").append(std::to_string(place.page + 1));
-            json.append(",\"label\":").append(std::to_string(onPage + 1)).append("}\n");
-            report.append(json);
+            JsonWriter json(report);
+            json.beginObject().key("input").string(inputText(input));
+            appendReadingFields(json, r, language, true);
+            json.key("page").integer(place.page + 1);
+            json.key("label").integer(onPage + 1);
+            json.endObject();
+            report.push_back('\n');
         }
     }
     if (readFailed) {
