@@ -3,16 +3,24 @@
 
 #include "help/viewer/chm_archive.h"
 #include "help/viewer/help_browser.h"
+#include "help/viewer/navigation_panes.h"
+#include "model/texts.h"
+#include "model/user_language.h"
+#include "platform/locale_info.h"
 #include "platform/placement.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QScreen>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
+#include <QTabWidget>
+#include <QTextCursor>
 #include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -50,9 +58,23 @@ struct Registry
 
 Registry registry;
 
+// The window's size at the design's zoom: contents and topic side by side.
+constexpr QSize designSize(790, 540);
+
 QString comparablePath(const QUrl &topic)
 {
     return topic.path(QUrl::FullyDecoded).toLower();
+}
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The user's language, as the main window takes it: the help speaks it too.
+Language userLanguage()
+{
+    return languageOf(langCodeOf(userLangId(platform::environmentVariable)));
 }
 
 } // namespace
@@ -76,7 +98,7 @@ ViewerWindow *ViewerWindow::open(const QString &canonicalPath, QWidget *owner)
     auto *window = new ViewerWindow(std::move(archive), *contents, canonicalPath);
     if (owner)
         window->setWindowIcon(owner->windowIcon()); // the program's, which this module cannot know
-    window->placeBeside(owner);
+    window->followOwner(owner);
     return window;
 }
 
@@ -89,7 +111,9 @@ void ViewerWindow::closeAll()
 
 ViewerWindow::ViewerWindow(std::unique_ptr<ChmArchive> archive,
                            const std::vector<SitemapEntry> &contents, const QString &path)
-    : m_path(path), m_tree(new QTreeWidget), m_browser(new HelpBrowser(std::move(archive)))
+    : m_path(path), m_texts(texts(userLanguage()).helpViewer), m_tabs(new QTabWidget),
+      m_tree(new QTreeWidget), m_browser(new HelpBrowser(std::move(archive))),
+      m_findBar(new QWidget), m_find(new QLineEdit), m_findStatus(new QLabel)
 {
     registry.windows.push_back(this);
     setWindowFlag(Qt::Window);
@@ -109,21 +133,72 @@ ViewerWindow::ViewerWindow(std::unique_ptr<ChmArchive> archive,
     forward->setEnabled(false);
     for (QToolButton *button : { back, forward }) {
         button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::NoFocus); // Tab goes between contents and topic only
+        button->setFocusPolicy(Qt::NoFocus); // Tab goes between the tabs' fields and topic only
     }
 
     m_tree->setObjectName(QStringLiteral("contents"));
+    m_tree->setAccessibleName(fromUtf8(m_texts.contents).remove(u'&'));
     m_tree->setHeaderHidden(true);
     m_tree->setUniformRowHeights(true);
+    // A long title scrolls sideways rather than being cut, and its tooltip holds it whole.
+    m_tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tree->header()->setStretchLastSection(false);
+    m_tree->setTextElideMode(Qt::ElideNone);
     m_browser->setObjectName(QStringLiteral("topic"));
+    m_browser->setAccessibleName(fromUtf8(m_texts.topic));
     addEntries(nullptr, contents);
     m_tree->expandAll();
 
+    m_index = new IndexPane(
+        m_texts, [this](const QString &local) { m_browser->openLink(QUrl(local), true); },
+        [this](const QString &local) { return contentsTitle(local); });
+    m_search = new SearchPane(
+        m_texts,
+        [this](const QString &topicPath, const QStringList &words) {
+            QUrl topic(QStringLiteral("chm:///"));
+            topic.setPath(topicPath, QUrl::DecodedMode);
+            if (m_browser->openLink(topic, true))
+                m_browser->markWords(words);
+        },
+        [this]() -> std::optional<TopicSearch> {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            TopicSearch search = TopicSearch::fromArchive(m_browser->archive());
+            QApplication::restoreOverrideCursor();
+            return search;
+        });
+    m_tabs->setObjectName(QStringLiteral("navigation"));
+    m_tabs->setDocumentMode(true);
+    m_tabs->addTab(m_tree, fromUtf8(m_texts.contents));
+    m_tabs->addTab(m_index, fromUtf8(m_texts.index));
+    m_tabs->addTab(m_search, fromUtf8(m_texts.search));
+    for (int i = 0; i < m_tabs->count(); ++i)
+        m_tabs->widget(i)->setAccessibleName(m_tabs->tabText(i).remove(u'&'));
+
+    m_findBar->setObjectName(QStringLiteral("findBar"));
+    m_find->setObjectName(QStringLiteral("findInTopic"));
+    m_find->setPlaceholderText(fromUtf8(m_texts.findInTopic));
+    m_find->setAccessibleName(fromUtf8(m_texts.findInTopic));
+    m_find->setAccessibleDescription(fromUtf8(m_texts.findDescription));
+    m_find->setClearButtonEnabled(true);
+    m_findStatus->setObjectName(QStringLiteral("findStatus"));
+    auto *findLayout = new QHBoxLayout(m_findBar);
+    findLayout->setContentsMargins(0, 0, 0, 0);
+    findLayout->addWidget(m_find, 1);
+    findLayout->addWidget(m_findStatus);
+    m_findBar->hide();
+
+    auto *topicSide = new QWidget;
+    auto *topicLayout = new QVBoxLayout(topicSide);
+    topicLayout->setContentsMargins(0, 0, 0, 0);
+    topicLayout->addWidget(m_browser, 1);
+    topicLayout->addWidget(m_findBar);
+
     auto *splitter = new QSplitter(Qt::Horizontal);
-    splitter->addWidget(m_tree);
-    splitter->addWidget(m_browser);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->addWidget(m_tabs);
+    splitter->addWidget(topicSide);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({ 170, 610 });
+    splitter->setSizes({ 230, 560 });
     splitter->setChildrenCollapsible(false);
 
     auto *buttons = new QHBoxLayout;
@@ -135,8 +210,8 @@ ViewerWindow::ViewerWindow(std::unique_ptr<ChmArchive> archive,
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(buttons);
     layout->addWidget(splitter, 1);
-    setTabOrder(m_tree, m_browser);
-    resize(790, 540);
+    setTabOrder(m_tabs, m_browser);
+    resize(designSize);
 
     // Every connection has a context object that this window owns, so none outlives it.
     connect(m_tree, &QTreeWidget::itemActivated, this,
@@ -148,8 +223,27 @@ ViewerWindow::ViewerWindow(std::unique_ptr<ChmArchive> archive,
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
     connect(back, &QToolButton::clicked, m_browser, [this] { m_browser->backward(); });
     connect(forward, &QToolButton::clicked, m_browser, [this] { m_browser->forward(); });
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // The index and the words are read from the file when their tab is first shown, never before.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (m_tabs->widget(tab) == m_index && !m_indexRead) {
+            m_indexRead = true;
+            m_index->setKeywords(m_browser->archive().readIndex(),
+                                 userLanguage() == Language::German ? QStringLiteral("de")
+                                                                    : QStringLiteral("en"));
+        } else if (m_tabs->widget(tab) == m_search) {
+            m_search->prepare();
+        }
+        m_tabs->widget(tab)->setFocus();
+    });
+    connect(m_find, &QLineEdit::textEdited, this, [this] {
+        // From where the last match began, so typing on extends it in place.
+        QTextCursor at = m_browser->textCursor();
+        at.setPosition(at.selectionStart());
+        m_browser->setTextCursor(at);
+        find(false);
+    });
+    connect(m_find, &QLineEdit::returnPressed, this, [this] { find(false); });
+    createShortcuts();
 
     m_browser->setHomeTopic(firstTopic());
 }
@@ -164,6 +258,7 @@ void ViewerWindow::addEntries(QTreeWidgetItem *parent, const std::vector<Sitemap
     for (const SitemapEntry &entry : entries) {
         auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
         item->setText(0, QString::fromStdString(entry.name));
+        item->setToolTip(0, item->text(0));
         const bool book = entry.local.empty() || !entry.children.empty();
         item->setIcon(0, style()->standardIcon(book ? QStyle::SP_DirIcon : QStyle::SP_FileIcon));
         if (!entry.local.empty()) {
@@ -215,8 +310,8 @@ void ViewerWindow::present()
     show();
     raise();
     activateWindow();
-    if (!m_tree->hasFocus() && !m_browser->hasFocus())
-        m_tree->setFocus();
+    if (!isAncestorOf(QApplication::focusWidget()))
+        m_tabs->currentWidget()->setFocus();
 }
 
 void ViewerWindow::openItem(QTreeWidgetItem *item)
@@ -238,18 +333,123 @@ void ViewerWindow::selectCurrentTopic()
     }
 }
 
-void ViewerWindow::placeBeside(const QWidget *owner)
+void ViewerWindow::createShortcuts()
+{
+    const auto add = [this](const QKeySequence &key, auto slot) {
+        auto *shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, slot);
+    };
+    // Escape closes the find field where it is, else the window.
+    add(QKeySequence(Qt::Key_Escape), [this] {
+        if (m_findBar->isVisible() && m_findBar->isAncestorOf(QApplication::focusWidget())) {
+            m_findBar->hide();
+            m_browser->setFocus();
+        } else {
+            close();
+        }
+    });
+    add(QKeySequence::Find, [this] { openFindBar(); });
+    add(QKeySequence(Qt::Key_F3), [this] { find(false); });
+    add(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { find(true); });
+    // As in the main window: Ctrl+= is Ctrl+Plus where the plus needs Shift.
+    for (const QKeySequence &key :
+         { QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal) })
+        add(key, [this] { setZoom(m_zoom.larger()); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { setZoom(m_zoom.smaller()); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { setZoom(platform::Zoom()); });
+}
+
+void ViewerWindow::openFindBar()
+{
+    m_findBar->show();
+    m_find->setFocus();
+    m_find->selectAll();
+}
+
+void ViewerWindow::find(bool backward)
+{
+    if (m_find->text().isEmpty()) {
+        openFindBar();
+        return;
+    }
+    const bool found = m_browser->findInTopic(m_find->text(), backward);
+    m_findStatus->setText(found ? QString() : fromUtf8(m_texts.notInTopic));
+    m_find->setAccessibleDescription(found ? fromUtf8(m_texts.findDescription)
+                                           : fromUtf8(m_texts.notInTopic));
+}
+
+QString ViewerWindow::contentsTitle(const QString &local) const
+{
+    const QString wanted = comparablePath(m_browser->resolve(QUrl(local), true));
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+        if ((*it)->data(0, pathRole).toString() == wanted)
+            return (*it)->text(0);
+    }
+    return local;
+}
+
+void ViewerWindow::followOwner(QWidget *owner)
+{
+    m_owner = owner;
+    if (owner) {
+        owner->installEventFilter(this);
+        const QVariant zoom = owner->property(platform::ZoomProperty);
+        if (zoom.isValid())
+            m_zoom = platform::Zoom::fromPercent(zoom.toInt());
+    }
+    applyZoom();
+    placeBeside();
+}
+
+void ViewerWindow::setZoom(platform::Zoom zoom)
+{
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    applyZoom();
+    placeBeside();
+}
+
+// The text, the tabs, the icons and the window grow by the zoom. Not the main window's zoomed
+// style: that lives as long as the application, longer than this module may.
+void ViewerWindow::applyZoom()
+{
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * m_zoom.percent() / 100.0);
+    else
+        font.setPixelSize(m_zoom.scaled(font.pixelSize()));
+    setFont(font);
+    const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    m_tree->setIconSize(m_zoom.scaled(QSize(icon, icon)));
+    for (QToolButton *button : findChildren<QToolButton *>())
+        button->setIconSize(m_zoom.scaled(QSize(icon, icon)));
+    resize(m_zoom.scaled(designSize));
+}
+
+bool ViewerWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_owner && event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == platform::ZoomProperty)
+        setZoom(platform::Zoom::fromPercent(m_owner->property(platform::ZoomProperty).toInt()));
+    return QWidget::eventFilter(watched, event);
+}
+
+void ViewerWindow::placeBeside()
 {
     // A Wayland compositor places windows itself and ignores where a client asks for.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
-    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
+    const QWidget *owner = m_owner;
+    const bool beside = owner && owner->isVisible();
+    const QRect available = beside ? platform::availableArea(owner->frameGeometry().center(), owner)
+                                   : platform::availableArea(geometry().center(), this);
+    if (available.isEmpty())
         return;
-    const QRect available = screen->availableGeometry();
     QRect frame;
     QMargins decoration;
-    if (owner && owner->isVisible()) {
+    if (beside) {
         // Not shown yet, this window has no frame: the owner's, drawn by the same window
         // manager, is the best guess at it. Asked of the owner's platform window, which reads
         // what the window manager says now; the widget's own copy can still say "none" for a

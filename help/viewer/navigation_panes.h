@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The Index and Search tabs beside a help topic. Each has a field and a list; choosing from
+// the list opens a topic through the callback the window gives, which knows the file.
+
+#include "help/viewer/keyword_index.h"
+#include "help/viewer/topic_search.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+
+namespace tavrel {
+
+struct HelpViewerTexts;
+
+class IndexPane : public QWidget
+{
+public:
+    /** Opens a topic: its Local as the index writes it. */
+    using Open = std::function<void(const QString &local)>;
+    /** The title to offer for a topic the index gives none. */
+    using TitleOf = std::function<QString(const QString &local)>;
+
+    IndexPane(const HelpViewerTexts &texts, Open open, TitleOf titleOf);
+
+    /** Fills the list in the language's order; nothing means the index cannot be read. */
+    void setKeywords(std::optional<std::vector<IndexKeyword>> keywords, const QString &language);
+
+    QLineEdit *field() const { return m_field; }
+    QListWidget *list() const { return m_list; }
+    QLabel *message() const { return m_message; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void filter(const QString &typed);
+    void activate(QListWidgetItem *item);
+
+    const HelpViewerTexts &m_texts;
+    Open m_open;
+    TitleOf m_titleOf;
+    std::vector<IndexKeyword> m_keywords;
+    QLineEdit *m_field;
+    QListWidget *m_list;
+    QLabel *m_message;
+};
+
+class SearchPane : public QWidget
+{
+public:
+    /** Opens a topic by its path in the file, with the words to mark. */
+    using Open = std::function<void(const QString &path, const QStringList &words)>;
+    /** Reads the words of every topic; called once, on first use. */
+    using Load = std::function<std::optional<TopicSearch>()>;
+
+    SearchPane(const HelpViewerTexts &texts, Open open, Load load);
+
+    /** Reads the topics' words unless done already. */
+    void prepare();
+
+    QLineEdit *field() const { return m_field; }
+    QListWidget *list() const { return m_list; }
+    QLabel *message() const { return m_message; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void search(const QString &query);
+    void activate(QListWidgetItem *item);
+
+    const HelpViewerTexts &m_texts;
+    Open m_open;
+    Load m_load;
+    bool m_loaded = false;
+    std::optional<TopicSearch> m_search;
+    QLineEdit *m_field;
+    QListWidget *m_list;
+    QLabel *m_message;
+};
+
+} // namespace tavrel
