@@ -83,7 +83,9 @@ QRect besideOwner(const QRect &owner, QSize preferred, const QRect &available)
     }
     if (best)
         return keptInside(nextTo(*best, bestSize), best->room);
-    const Side &roomier = sides[0].room.width() >= sides[1].room.width() ? sides[0] : sides[1];
+    // Over the owner's left rather than its right where both cover as much: the main window
+    // keeps its swatches on the right.
+    const Side &roomier = sides[0].room.width() > sides[1].room.width() ? sides[0] : sides[1];
     return keptInside(nextTo(roomier, preferred), available);
 }
 
