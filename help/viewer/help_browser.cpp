@@ -6,6 +6,7 @@
 
 #include <QDesktopServices>
 #include <QImage>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -190,7 +191,9 @@ void HelpBrowser::markWords(const QStringList &words)
         QTextCursor first = marks.first().cursor;
         first.setPosition(first.selectionStart());
         setTextCursor(first);
-        ensureCursorVisible();
+        // Near the top, with the lines after it in view, not at the bottom edge.
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + cursorRect(first).top() -
+                                      viewport()->height() / 4);
     }
 }
 

@@ -23,7 +23,33 @@ namespace tavrel {
 
 struct HelpViewerTexts;
 
-class IndexPane : public QWidget
+// A field over a list, and a message in place of the list where there is nothing to list. Up,
+// Down, Page Up and Page Down in the field move through the list, as in a combo box; Enter there
+// or in the list, or a double click, activates the item chosen.
+class FieldListPane : public QWidget
+{
+public:
+    QLineEdit *field() const { return m_field; }
+    QListWidget *list() const { return m_list; }
+    QLabel *message() const { return m_message; }
+
+protected:
+    /** The parts' object names, which tests and tools find them by. */
+    FieldListPane(const QString &fieldName, const QString &listName, const QString &messageName);
+    virtual void activate(QListWidgetItem *item) = 0;
+    /** Says text where the list was; an empty text shows the list again. */
+    void say(const QString &text);
+    /** Says text in place of the list for good: there is nothing the field could find. */
+    void sayInstead(const QString &text);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLineEdit *m_field;
+    QListWidget *m_list;
+    QLabel *m_message;
+};
+
+class IndexPane : public FieldListPane
 {
 public:
     /** Opens a topic: its Local as the index writes it. */
@@ -36,27 +62,17 @@ public:
     /** Fills the list in the language's order; nothing means the index cannot be read. */
     void setKeywords(std::optional<std::vector<IndexKeyword>> keywords, const QString &language);
 
-    QLineEdit *field() const { return m_field; }
-    QListWidget *list() const { return m_list; }
-    QLabel *message() const { return m_message; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void filter(const QString &typed);
-    void activate(QListWidgetItem *item);
+    void activate(QListWidgetItem *item) override;
 
     const HelpViewerTexts &m_texts;
     Open m_open;
     TitleOf m_titleOf;
     std::vector<IndexKeyword> m_keywords;
-    QLineEdit *m_field;
-    QListWidget *m_list;
-    QLabel *m_message;
 };
 
-class SearchPane : public QWidget
+class SearchPane : public FieldListPane
 {
 public:
     /** Opens a topic by its path in the file, with the words to mark. */
@@ -69,25 +85,15 @@ public:
     /** Reads the topics' words unless done already. */
     void prepare();
 
-    QLineEdit *field() const { return m_field; }
-    QListWidget *list() const { return m_list; }
-    QLabel *message() const { return m_message; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void search(const QString &query);
-    void activate(QListWidgetItem *item);
+    void activate(QListWidgetItem *item) override;
 
     const HelpViewerTexts &m_texts;
     Open m_open;
     Load m_load;
     bool m_loaded = false;
     std::optional<TopicSearch> m_search;
-    QLineEdit *m_field;
-    QListWidget *m_list;
-    QLabel *m_message;
 };
 
 } // namespace tavrel

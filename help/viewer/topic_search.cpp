@@ -139,7 +139,7 @@ std::vector<TopicSearch::Hit> TopicSearch::find(QStringView query) const
         return hits;
     for (std::size_t t = 0; t < m_topics.size(); ++t) {
         const Topic &topic = m_topics[t];
-        Hit hit { t, 0, 0 };
+        Hit hit { t, 0, 0, 1.0 };
         bool all = true;
         for (const QString &word : words) {
             const auto [tFrom, tTo] =
@@ -156,6 +156,9 @@ std::vector<TopicSearch::Hit> TopicSearch::find(QStringView query) const
             }
             hit.titleWords += tFrom != tTo ? 1 : 0;
             hit.occurrences += count;
+            // A topic that holds all the words often ranks above one where a single word
+            // is frequent and the others rare.
+            hit.weight *= 1.0 + count;
         }
         if (all)
             hits.push_back(hit);
@@ -164,8 +167,8 @@ std::vector<TopicSearch::Hit> TopicSearch::find(QStringView query) const
     std::stable_sort(hits.begin(), hits.end(), [&](const Hit &a, const Hit &b) {
         if (a.titleWords != b.titleWords)
             return a.titleWords > b.titleWords;
-        if (a.occurrences != b.occurrences)
-            return a.occurrences > b.occurrences;
+        if (a.weight != b.weight)
+            return a.weight > b.weight;
         return collator.compare(m_topics[a.topic].title, m_topics[b.topic].title) < 0;
     });
     return hits;

@@ -44,6 +44,7 @@ public:
         std::size_t topic; // index into topics()
         int titleWords; // how many of the query's words the title holds
         int occurrences; // of all the query's words in the topic
+        double weight; // the product of each word's occurrences plus one: the rank after the title
     };
 
     TopicSearch() = default;
@@ -52,7 +53,7 @@ public:
     /** Every page (.htm, .html) of the file; a page that cannot be read is left out. */
     static TopicSearch fromArchive(ChmArchive &archive);
 
-    /** The topics holding every word of the query, title hits first, then by occurrences. */
+    /** The topics holding every word of the query, title hits first, then by weight. */
     std::vector<Hit> find(QStringView query) const;
 
     std::size_t size() const { return m_topics.size(); }

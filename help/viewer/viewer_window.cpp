@@ -6,6 +6,7 @@
 #include "help/viewer/navigation_panes.h"
 #include "model/texts.h"
 #include "model/user_language.h"
+#include "platform/fonts.h"
 #include "platform/locale_info.h"
 #include "platform/placement.h"
 
@@ -60,6 +61,7 @@ Registry registry;
 
 // The window's size at the design's zoom: contents and topic side by side.
 constexpr QSize designSize(790, 540);
+constexpr int navigationWidth = 230; // the tabs' pane at the design's zoom
 
 QString comparablePath(const QUrl &topic)
 {
@@ -113,7 +115,8 @@ ViewerWindow::ViewerWindow(std::unique_ptr<ChmArchive> archive,
                            const std::vector<SitemapEntry> &contents, const QString &path)
     : m_path(path), m_texts(texts(userLanguage()).helpViewer), m_tabs(new QTabWidget),
       m_tree(new QTreeWidget), m_browser(new HelpBrowser(std::move(archive))),
-      m_findBar(new QWidget), m_find(new QLineEdit), m_findStatus(new QLabel)
+      m_findBar(new QWidget), m_find(new QLineEdit), m_findStatus(new QLabel),
+      m_splitter(new QSplitter(Qt::Horizontal))
 {
     registry.windows.push_back(this);
     setWindowFlag(Qt::Window);
@@ -193,13 +196,13 @@ ViewerWindow::ViewerWindow(std::unique_ptr<ChmArchive> archive,
     topicLayout->addWidget(m_browser, 1);
     topicLayout->addWidget(m_findBar);
 
-    auto *splitter = new QSplitter(Qt::Horizontal);
-    splitter->setObjectName(QStringLiteral("splitter"));
-    splitter->addWidget(m_tabs);
-    splitter->addWidget(topicSide);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({ 230, 560 });
-    splitter->setChildrenCollapsible(false);
+    // All three tabs always show: the pane is never narrower than they are.
+    m_tabs->setUsesScrollButtons(false);
+    m_splitter->setObjectName(QStringLiteral("splitter"));
+    m_splitter->addWidget(m_tabs);
+    m_splitter->addWidget(topicSide);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setChildrenCollapsible(false);
 
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
@@ -209,7 +212,7 @@ ViewerWindow::ViewerWindow(std::unique_ptr<ChmArchive> archive,
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(buttons);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(m_splitter, 1);
     setTabOrder(m_tabs, m_browser);
     resize(designSize);
 
@@ -400,6 +403,7 @@ void ViewerWindow::followOwner(QWidget *owner)
     }
     applyZoom();
     placeBeside();
+    splitPanes();
 }
 
 void ViewerWindow::setZoom(platform::Zoom zoom)
@@ -409,23 +413,32 @@ void ViewerWindow::setZoom(platform::Zoom zoom)
     m_zoom = zoom;
     applyZoom();
     placeBeside();
+    splitPanes();
 }
 
 // The text, the tabs, the icons and the window grow by the zoom. Not the main window's zoomed
 // style: that lives as long as the application, longer than this module may.
 void ViewerWindow::applyZoom()
 {
+    // The program's face is a bitmap of one size: zoomed, the main window's scalable stand-in.
     QFont font = QApplication::font();
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * m_zoom.percent() / 100.0);
+    if (font.pixelSize() > 0)
+        font = platform::zoomedFont(font, m_zoom);
     else
-        font.setPixelSize(m_zoom.scaled(font.pixelSize()));
+        font.setPointSizeF(font.pointSizeF() * m_zoom.percent() / 100.0);
     setFont(font);
     const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     m_tree->setIconSize(m_zoom.scaled(QSize(icon, icon)));
     for (QToolButton *button : findChildren<QToolButton *>())
         button->setIconSize(m_zoom.scaled(QSize(icon, icon)));
     resize(m_zoom.scaled(designSize));
+}
+
+// The contents grow with their titles, up to two fifths of the window as placed.
+void ViewerWindow::splitPanes()
+{
+    const int pane = std::min(m_zoom.scaled(navigationWidth), width() * 2 / 5);
+    m_splitter->setSizes({ pane, width() - pane });
 }
 
 bool ViewerWindow::eventFilter(QObject *watched, QEvent *event)
@@ -447,16 +460,20 @@ void ViewerWindow::placeBeside()
                                    : platform::availableArea(geometry().center(), this);
     if (available.isEmpty())
         return;
+    // This window's own frame once the window manager has drawn it; before, the owner's,
+    // drawn by the same window manager, is the best guess at it. Asked of the platform
+    // windows, which read what the window manager says now; a widget's own copy can still say
+    // "none" for a while after it was minimised and restored.
+    QMargins ownerDecoration;
+    if (const QWindow *handle = beside ? owner->windowHandle() : nullptr)
+        ownerDecoration = handle->frameMargins();
+    const QWindow *handle = windowHandle();
+    const QMargins own = handle && isVisible() ? handle->frameMargins() : QMargins();
+    const QMargins decoration = own.isNull() ? ownerDecoration : own;
+    m_assumedDecoration = decoration;
     QRect frame;
-    QMargins decoration;
     if (beside) {
-        // Not shown yet, this window has no frame: the owner's, drawn by the same window
-        // manager, is the best guess at it. Asked of the owner's platform window, which reads
-        // what the window manager says now; the widget's own copy can still say "none" for a
-        // while after the owner was minimised and restored.
-        if (const QWindow *handle = owner->windowHandle())
-            decoration = handle->frameMargins();
-        frame = platform::besideOwner(owner->geometry().marginsAdded(decoration),
+        frame = platform::besideOwner(owner->geometry().marginsAdded(ownerDecoration),
                                       size().grownBy(decoration), available);
     } else {
         frame = QRect(QPoint(0, 0), size().boundedTo(available.size()));
@@ -464,6 +481,21 @@ void ViewerWindow::placeBeside()
     }
     resize(frame.size().shrunkBy(decoration));
     move(frame.topLeft());
+}
+
+// A resizable window may get a frame other than its fixed-size owner's (a resize handle):
+// placed again, once, when the real one is known, so that it stays on the screen.
+void ViewerWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    const QWindow *handle = windowHandle();
+    if (m_replaced || !handle || !isVisible())
+        return;
+    const QMargins own = handle->frameMargins();
+    if (!own.isNull() && own != m_assumedDecoration) {
+        m_replaced = true;
+        placeBeside();
+    }
 }
 
 } // namespace tavrel

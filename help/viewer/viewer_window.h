@@ -23,6 +23,7 @@
 
 class QLabel;
 class QLineEdit;
+class QSplitter;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -63,6 +64,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     ViewerWindow(std::unique_ptr<ChmArchive> archive, const std::vector<SitemapEntry> &contents,
@@ -73,6 +75,7 @@ private:
     void followOwner(QWidget *owner);
     void placeBeside();
     void applyZoom();
+    void splitPanes();
     void createShortcuts();
     void openFindBar();
     void find(bool backward);
@@ -90,8 +93,11 @@ private:
     QWidget *m_findBar;
     QLineEdit *m_find;
     QLabel *m_findStatus;
+    QSplitter *m_splitter;
     QPointer<QWidget> m_owner;
     platform::Zoom m_zoom;
+    QMargins m_assumedDecoration; // the frame the last placement took this window's to be
+    bool m_replaced = false;
 };
 
 } // namespace tavrel
