@@ -79,6 +79,18 @@ def walk(node):
             yield from walk(child)
 
 
+def tavrel_nodes(pyatspi, role=None):
+    """The program's accessible objects over AT-SPI, all or those of one role."""
+    def tavrel_app():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "Tavrel":
+                return app
+        return None
+
+    return [n for n in walk(wait_for("the application", tavrel_app))
+            if role is None or n.getRoleName() == role]
+
+
 def wait_for(what, probe):
     deadline = time.monotonic() + xs.TIMEOUT
     while True:
@@ -126,15 +138,8 @@ def body(workdir, out):
     # Only now: pyatspi connects to the session bus it finds when it is imported.
     import pyatspi
 
-    def tavrel_app():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "Tavrel":
-                return app
-        return None
-
     def nodes(role=None):
-        return [n for n in walk(wait_for("the application", tavrel_app))
-                if role is None or n.getRoleName() == role]
+        return tavrel_nodes(pyatspi, role)
 
     try:
         with xs.XServer(workdir) as x:
