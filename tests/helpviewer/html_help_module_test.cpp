@@ -602,6 +602,9 @@ void HtmlHelpModuleTest::besideTheOwner_data()
                                 << "above";
     QTest::newRow("no room: screen edge on the roomier side")
         << form << Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter) << "edge";
+    // The main window keeps its swatches on the right.
+    QTest::newRow("no room, as little either side: over the owner's left")
+        << form << Qt::Alignment(Qt::AlignCenter) << "left edge";
     QTest::newRow("no owner: centred on the screen") << QSize() << Qt::Alignment() << "centre";
 }
 
@@ -643,6 +646,11 @@ void HtmlHelpModuleTest::besideTheOwner()
         QCOMPARE(widget(handle)->size(), preferred.boundedTo(available.size()));
         // Unshown, the window has no frame yet to centre exactly.
         QVERIFY2((help.center() - available.center()).manhattanLength() <= 8, qPrintable(where));
+        return;
+    }
+    if (side == QLatin1String("left edge")) {
+        QCOMPARE(help.left(), available.left());
+        QVERIFY2(help.right() < beside.right(), qPrintable(where));
         return;
     }
     if (side == QLatin1String("edge")) {
