@@ -12,6 +12,7 @@ result panel's description.
     check_atspi.py <build>/bin en|de
 """
 
+import contextlib
 import os
 import subprocess
 import sys
@@ -69,6 +70,18 @@ def start_buses(workdir):
             raise xs.CheckFailed("the accessibility bus did not start")
         time.sleep(0.1)
     return [launcher, bus]
+
+
+@contextlib.contextmanager
+def accessibility_bus(workdir):
+    """The buses of start_buses() for the time of a with block."""
+    buses = start_buses(workdir)
+    try:
+        yield
+    finally:
+        for p in buses:
+            p.terminate()
+            p.wait()
 
 
 def walk(node):

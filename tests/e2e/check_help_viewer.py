@@ -20,7 +20,7 @@ import sys
 import time
 
 import xsession as xs
-from check_atspi import start_buses, tavrel_nodes, walk, wait_for
+from check_atspi import accessibility_bus, tavrel_nodes, walk, wait_for
 from check_wm import NORMAL_STATE, QUIET, Openbox, Session, overlap, poll
 
 BIN = xs.bin_dir_from_args()
@@ -68,7 +68,11 @@ def expect_beside(help_frame, main, what, shot):
 
 
 def body(workdir, out):
-    buses = start_buses(workdir)
+    with accessibility_bus(workdir):
+        check(workdir, out)
+
+
+def check(workdir, out):
     import pyatspi  # connects to the bus it finds when imported
 
     def nodes(role=None):
@@ -99,88 +103,83 @@ def body(workdir, out):
         text = topic[0].queryText()
         return text.getText(0, text.characterCount)
 
-    try:
-        with xs.XServer(workdir, "x".join(map(str, SCREEN))) as x, Openbox(x):
-            with xs.Program(x, os.path.join(BIN, "tavrel"),
-                            env=xs.user_env(WORDS["locale"])) as app:
-                s = Session(x, app.wait_main_window())
-                poll(lambda: s.wm_state() == NORMAL_STATE and s.decorated(), "main window managed")
-                main = s.frame()
+    with xs.XServer(workdir, "x".join(map(str, SCREEN))) as x, Openbox(x):
+        with xs.Program(x, os.path.join(BIN, "tavrel"),
+                        env=xs.user_env(WORDS["locale"])) as app:
+            s = Session(x, app.wait_main_window())
+            poll(lambda: s.wm_state() == NORMAL_STATE and s.decorated(), "main window managed")
+            main = s.frame()
 
-                # The window menu from the keyboard, then its Help entry by its access key.
-                x.key(s.win.id, "shift+F10")
-                time.sleep(QUIET)
-                x.keys(WORDS["menu_key"])
-                help_win = s.d.create_resource_object("window", app.wait_other_window())
-                x.expect_title(help_win.id, WORDS["viewer"])
-                shot = os.path.join(out, "placement-100.png")
-                frame = settled_frame(s, help_win)
-                x.tool("import", "-window", "root", shot)
-                expect_beside(frame, main, "100 %", shot)
+            # The window menu from the keyboard, then its Help entry by its access key.
+            x.key(s.win.id, "shift+F10")
+            time.sleep(QUIET)
+            x.keys(WORDS["menu_key"])
+            help_win = s.d.create_resource_object("window", app.wait_other_window())
+            x.expect_title(help_win.id, WORDS["viewer"])
+            shot = os.path.join(out, "placement-100.png")
+            frame = settled_frame(s, help_win)
+            x.tool("import", "-window", "root", shot)
+            expect_beside(frame, main, "100 %", shot)
 
-                # Every tab as a screen reader hears it.
-                for tab in WORDS["tabs"]:
-                    named("page tab", tab)
+            # Every tab as a screen reader hears it.
+            for tab in WORDS["tabs"]:
+                named("page tab", tab)
 
-                # The index: its access key, a filter typed, Enter.
-                x.key(help_win.id, WORDS["keys"][1])
-                focused(WORDS["keyword_field"])
-                everything = wait_for("the keywords", lambda: items_of(WORDS["keywords"]))
-                if len(everything) < 40:
-                    raise xs.CheckFailed(f"only {len(everything)} keywords: {everything}")
-                x.typed(WORDS["filter"])
-                # Typing filters the list and chooses the first keyword left.
-                chosen = wait_for(f"{WORDS['keyword']!r} chosen", lambda: [
-                    n.name for n in items_of(WORDS["keywords"], pyatspi.STATE_SELECTED)
-                    if n.name == WORDS["keyword"]])
-                xs.log(f"{len(everything)} keywords; {WORDS['filter']!r} chose {chosen}")
-                x.key(help_win.id, "Return")
-                wait_for(f"the topic of {WORDS['keyword']!r}",
-                         lambda: WORDS["keyword_topic"] in topic_text())
-                x.screenshot(help_win.id, os.path.join(out, "index-100.png"))
+            # The index: its access key, a filter typed, Enter.
+            x.key(help_win.id, WORDS["keys"][1])
+            focused(WORDS["keyword_field"])
+            everything = wait_for("the keywords", lambda: items_of(WORDS["keywords"]))
+            if len(everything) < 40:
+                raise xs.CheckFailed(f"only {len(everything)} keywords: {everything}")
+            x.typed(WORDS["filter"])
+            # Typing filters the list and chooses the first keyword left.
+            chosen = wait_for(f"{WORDS['keyword']!r} chosen", lambda: [
+                n.name for n in items_of(WORDS["keywords"], pyatspi.STATE_SELECTED)
+                if n.name == WORDS["keyword"]])
+            xs.log(f"{len(everything)} keywords; {WORDS['filter']!r} chose {chosen}")
+            x.key(help_win.id, "Return")
+            wait_for(f"the topic of {WORDS['keyword']!r}",
+                     lambda: WORDS["keyword_topic"] in topic_text())
+            x.screenshot(help_win.id, os.path.join(out, "index-100.png"))
 
-                # The search: every word, case folded; Enter opens the first topic found.
-                x.key(help_win.id, WORDS["keys"][2])
-                focused(WORDS["search_field"])
-                x.typed(WORDS["query"])
-                found = wait_for("topics found", lambda: items_of(WORDS["results"]))
-                xs.log(f"{WORDS['query']!r} found {found}")
-                x.key(help_win.id, "Return")
-                wait_for("the topic found", lambda: WORDS["found_topic"] in topic_text())
-                x.screenshot(help_win.id, os.path.join(out, "search-100.png"))
-                x.key(help_win.id, WORDS["keys"][0])
-                focused(WORDS["tabs"][0])
+            # The search: every word, case folded; Enter opens the first topic found.
+            x.key(help_win.id, WORDS["keys"][2])
+            focused(WORDS["search_field"])
+            x.typed(WORDS["query"])
+            found = wait_for("topics found", lambda: items_of(WORDS["results"]))
+            xs.log(f"{WORDS['query']!r} found {found}")
+            x.key(help_win.id, "Return")
+            wait_for("the topic found", lambda: WORDS["found_topic"] in topic_text())
+            x.screenshot(help_win.id, os.path.join(out, "search-100.png"))
+            x.key(help_win.id, WORDS["keys"][0])
+            focused(WORDS["tabs"][0])
 
-                # 200 % in the main window: the help follows, larger, and stays beside it.
-                before = frame
-                x.key(s.win.id, "ctrl+plus")
-                x.keys("ctrl+plus", "ctrl+plus")
-                poll(lambda: s.frame()[2] > main[2] * 1.8, "the main window at 200 %")
-                time.sleep(QUIET)
-                main = s.frame()
-                frame = settled_frame(s, help_win)
-                shot = os.path.join(out, "placement-200.png")
-                x.tool("import", "-window", "root", shot)
-                expect_beside(frame, main, "200 %", shot)
-                if frame[3] <= before[3]:
-                    raise xs.CheckFailed(f"the help did not grow with the zoom: {before} -> {frame}")
-                x.key(help_win.id, WORDS["keys"][1])
-                focused(WORDS["keyword_field"])
-                x.screenshot(help_win.id, os.path.join(out, "index-200.png"))
-                x.key(help_win.id, WORDS["keys"][2])
-                focused(WORDS["search_field"])
-                x.screenshot(help_win.id, os.path.join(out, "search-200.png"))
+            # 200 % in the main window: the help follows, larger, and stays beside it.
+            before = frame
+            x.key(s.win.id, "ctrl+plus")
+            x.keys("ctrl+plus", "ctrl+plus")
+            poll(lambda: s.frame()[2] > main[2] * 1.8, "the main window at 200 %")
+            time.sleep(QUIET)
+            main = s.frame()
+            frame = settled_frame(s, help_win)
+            shot = os.path.join(out, "placement-200.png")
+            x.tool("import", "-window", "root", shot)
+            expect_beside(frame, main, "200 %", shot)
+            if frame[3] <= before[3]:
+                raise xs.CheckFailed(f"the help did not grow with the zoom: {before} -> {frame}")
+            x.key(help_win.id, WORDS["keys"][1])
+            focused(WORDS["keyword_field"])
+            x.screenshot(help_win.id, os.path.join(out, "index-200.png"))
+            x.key(help_win.id, WORDS["keys"][2])
+            focused(WORDS["search_field"])
+            x.screenshot(help_win.id, os.path.join(out, "search-200.png"))
 
-                # Its own keys zoom the help alone, back to the design's size.
-                x.key(help_win.id, "ctrl+0")
-                poll(lambda: s.frame(help_win)[3] < frame[3], "the help back at 100 %")
-                if s.frame()[2:] != main[2:]:
-                    raise xs.CheckFailed("the help's Ctrl+0 zoomed the main window")
-                app.close_and_wait()
-    finally:
-        for p in buses:
-            p.terminate()
-            p.wait()
+            # Its own keys zoom the help alone, back to the design's size.
+            x.key(help_win.id, "ctrl+0")
+            poll(lambda: s.frame(help_win)[3] < frame[3], "the help back at 100 %")
+            if s.frame()[2:] != main[2:]:
+                raise xs.CheckFailed("the help's Ctrl+0 zoomed the main window")
+            app.close_and_wait()
 
 
 if __name__ == "__main__":
