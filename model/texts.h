@@ -236,6 +236,27 @@ struct MeterTexts
     Text noBandChosen; // the details until a band is chosen: how to start
 };
 
+/** The help window's own words. "&" marks an access key. */
+struct HelpViewerTexts
+{
+    Text contents, index, search; // the tabs beside the topic
+    Text keyword; // the index's field: its hint and accessible name
+    Text keywordDescription; // and its accessible description
+    Text keywords; // the index's list, accessible name
+    Text noIndex; // in place of the list: the file has no index
+    Text damagedIndex; // or it cannot be read
+    Text topicsOf; // the topics a keyword with several offers: "%1" the keyword
+    Text searchWords; // the search field: hint and accessible name
+    Text searchDescription;
+    Text searchResults; // the list of topics found, accessible name
+    Text nothingFound; // no topic holds every word
+    Text searchUnreadable; // the file's topics cannot be read
+    Text findInTopic; // the field Ctrl+F opens under the topic: hint and accessible name
+    Text findDescription;
+    Text notInTopic; // the field's words are not in the topic
+    Text topic; // the topic's accessible name
+};
+
 /** Everything the program says in one language. */
 struct Texts
 {
@@ -265,6 +286,9 @@ struct Texts
 
     // The window menu's zoom entries.
     Text zoomIn, zoomOut, actualSize;
+    Text help; // the window menu's entry that opens the help, as F1 does
+
+    HelpViewerTexts helpViewer;
 
     CommandLineTexts commandLine;
 

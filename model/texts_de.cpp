@@ -132,6 +132,29 @@ extern const Texts GermanTexts {
     .zoomIn = "Ver&gr\u00F6\u00DFern",
     .zoomOut = "Verkl&einern",
     .actualSize = "&Originalgr\u00F6\u00DFe",
+    .help = "&Hilfe",
+    .helpViewer = {
+        .contents = "&Inhalt",
+        .index = "I&ndex",
+        .search = "&Suchen",
+        .keyword = "Stichwort",
+        .keywordDescription = "Anfang eines Stichworts eingeben; die Eingabetaste \u00F6ffnet das Thema",
+        .keywords = "Stichw\u00F6rter",
+        .noIndex = "Diese Hilfedatei hat keinen Index.",
+        .damagedIndex = "Der Index dieser Hilfedatei ist besch\u00E4digt und kann nicht gelesen werden.",
+        .topicsOf = "Themen zu \u201E%1\u201C",
+        .searchWords = "Gesuchte W\u00F6rter",
+        .searchDescription = "Themen, die jedes Wort enthalten; die Eingabetaste \u00F6ffnet das erste mit "
+                             "markierten W\u00F6rtern",
+        .searchResults = "Gefundene Themen",
+        .nothingFound = "Kein Thema enth\u00E4lt alle diese W\u00F6rter.",
+        .searchUnreadable = "Die Themen dieser Hilfedatei k\u00F6nnen nicht gelesen werden.",
+        .findInTopic = "Im Thema suchen",
+        .findDescription = "Eingabetaste oder F3 findet die n\u00E4chste Stelle, Umschalt+F3 die "
+                           "vorige, Esc schlie\u00DFt",
+        .notInTopic = "In diesem Thema nicht gefunden",
+        .topic = "Thema",
+    },
     .commandLine = {
         .help = "Aufruf: tavrel [BEFEHL [OPTION]... EINGABE...]\n"
             "Entschl\u00FCsselt die Farbringe bedrahteter Widerst\u00E4nde. Ohne Befehl \u00F6ffnet\n"

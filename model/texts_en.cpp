@@ -124,6 +124,27 @@ extern const Texts EnglishTexts {
     .zoomIn = "Zoom &in",
     .zoomOut = "Zoom &out",
     .actualSize = "&Actual size",
+    .help = "&Help",
+    .helpViewer = {
+        .contents = "&Contents",
+        .index = "I&ndex",
+        .search = "&Search",
+        .keyword = "Keyword",
+        .keywordDescription = "Type the start of a keyword; Enter opens its topic",
+        .keywords = "Keywords",
+        .noIndex = "This help file has no index.",
+        .damagedIndex = "The index of this help file is damaged and cannot be read.",
+        .topicsOf = "Topics for \u201C%1\u201D",
+        .searchWords = "Words to find",
+        .searchDescription = "Topics that contain every word; Enter opens the first with the words marked",
+        .searchResults = "Topics found",
+        .nothingFound = "No topic contains all of these words.",
+        .searchUnreadable = "The topics of this help file cannot be read.",
+        .findInTopic = "Find in topic",
+        .findDescription = "Enter or F3 finds the next match, Shift+F3 the previous, Esc closes",
+        .notInTopic = "Not found in this topic",
+        .topic = "Topic",
+    },
     .commandLine = {
         .help = "Usage: tavrel [COMMAND [OPTION]... INPUT...]\n"
             "Decodes the colour bands of leaded resistors. Without a command it opens the\n"

@@ -132,6 +132,7 @@ Zoom Form::setZoom(Zoom zoom)
             move(keptInside(grown, s->availableGeometry()).topLeft());
         }
     }
+    setProperty(ZoomProperty, zoom.percent());
     emit zoomChanged(zoom);
     return zoom;
 }

@@ -83,8 +83,14 @@ QRect besideOwner(const QRect &owner, QSize preferred, const QRect &available)
     }
     if (best)
         return keptInside(nextTo(*best, bestSize), best->room);
-    const Side &roomier = sides[0].room.width() >= sides[1].room.width() ? sides[0] : sides[1];
-    return keptInside(nextTo(roomier, preferred), available);
+    // Over the owner's left rather than its right where both cover as much: the main window
+    // keeps its swatches on the right.
+    const Side &roomier = sides[0].room.width() > sides[1].room.width() ? sides[0] : sides[1];
+    // No wider than it takes to be of use, so that it covers as little as it can.
+    const QSize narrow(
+        std::min(preferred.width(), std::max(minimumBeside.width(), roomier.room.width())),
+        preferred.height());
+    return keptInside(nextTo(roomier, narrow), available);
 }
 
 QRect availableArea(QPoint at, const QWidget *widget)

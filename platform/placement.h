@@ -25,7 +25,8 @@ QRect popupBeside(QSize size, const QRect &anchor, const QRect &available);
  * neither hides the other: right, left, below or above it, on the side with the most room up
  * to the preferred size, shrunk to that room if need be and lined up with the owner's top or
  * left edge. Where no side has room for a usable window it goes to the screen's edge on the
- * roomier of left and right, over as little of the owner as it can.
+ * roomier of left and right, no wider than a usable window, so over as little of the owner as
+ * it can, and over its left side where both cover as much.
  */
 QRect besideOwner(const QRect &owner, QSize preferred, const QRect &available);
 

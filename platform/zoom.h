@@ -73,6 +73,12 @@ private:
 };
 
 /**
+ * The dynamic property in which a zoomed window states its zoom in percent, for windows of
+ * their own that follow it (the help); unset means the design's size.
+ */
+inline constexpr char ZoomProperty[] = "tavrelZoomPercent";
+
+/**
  * A control placed by the design in design pixels, which follows its window's zoom: the
  * window calls setZoom on each such control when its zoom changes.
  */

@@ -680,6 +680,7 @@ void TForm1::FormCreate(QObject *)
     appendMeasurementEntry();
     appendMarkingEntry();
     appendZoomEntries();
+    appendHelpEntry();
     // Last, so the design is laid out first and a start at the design's size costs nothing more.
     setZoom(platform::savedZoom());
 }
@@ -807,6 +808,19 @@ void TForm1::appendZoomEntries()
                 platform::saveZoom(zoom());
         });
     }
+}
+
+// F1 in the menu's words: the entry asks for the window's help context as the key does. The
+// window's own F1 already works with the menu closed, so only the menu holds the entry.
+void TForm1::appendHelpEntry()
+{
+    systemMenu()->addSeparator();
+    QAction *entry =
+        platform::appendMenu(systemMenu(), platform::MF_STRING, MenuHelp,
+                             fromUtf8(texts(language()).help), QKeySequence(Qt::Key_F1));
+    connect(entry, &QAction::triggered, this, [this] {
+        platform::Application::instance()->helpCommand(platform::HELP_CONTEXT, helpContext());
+    });
 }
 
 void TForm1::FormClose(QObject *)

@@ -60,6 +60,7 @@ enum MenuCommand : unsigned {
     MenuZoomIn = 0xF210,
     MenuZoomOut = 0xF211,
     MenuActualSize = 0xF212,
+    MenuHelp = 0xF220,
 };
 
 /** Help topics by help context. */
@@ -153,6 +154,7 @@ private:
     void appendMeasurementEntry();
     void appendZoomEntries();
     void appendMarkingEntry();
+    void appendHelpEntry();
     void appendKeyEntry(MenuCommand id, std::string_view text, Qt::Key key, void (TForm1::*open)());
     void SaveSlotPositions();
     void selectSwatch(Row row, Colour colour, QObject *Sender);

@@ -324,6 +324,16 @@ std::optional<std::vector<SitemapEntry>> ChmArchive::readContents()
     return parseSitemap(decodeToUtf8(*bytes, declaredCharset(*bytes)));
 }
 
+std::optional<std::vector<IndexKeyword>> ChmArchive::readIndex()
+{
+    if (m_indexPath.empty())
+        return std::vector<IndexKeyword> {};
+    const auto bytes = read(m_indexPath, maxSitemapSize);
+    if (!bytes)
+        return std::nullopt;
+    return parseIndex(decodeToUtf8(*bytes, declaredCharset(*bytes)));
+}
+
 std::string ChmArchive::normalisePath(std::string_view path)
 {
     std::vector<std::string_view> segments;
@@ -353,10 +363,11 @@ std::string ChmArchive::normalisePath(std::string_view path)
 }
 
 // #SYSTEM: a 4-byte version, then records of a 16-bit code, a 16-bit length and data.
-// Code 0 names the contents file, 2 the default topic, 3 the title (NUL-terminated).
+// Code 0 names the contents file, 1 the index file, 2 the default topic, 3 the title
+// (NUL-terminated).
 void ChmArchive::readSystemFile()
 {
-    std::string contents, topic, title;
+    std::string contents, index, topic, title;
     if (const auto system = read("/#SYSTEM", maxSystemFileSize); system && system->size() >= 4) {
         const auto u16 = [&](std::size_t at) {
             return static_cast<unsigned>(static_cast<unsigned char>((*system)[at])) |
@@ -373,6 +384,8 @@ void ChmArchive::readSystemFile()
             pos += length;
             if (code == 0 && contents.empty())
                 contents = std::move(value);
+            else if (code == 1 && index.empty())
+                index = std::move(value);
             else if (code == 2 && topic.empty())
                 topic = std::move(value);
             else if (code == 3 && title.empty())
@@ -393,16 +406,19 @@ void ChmArchive::readSystemFile()
     }
     if (!topic.empty() && contains(topic))
         m_defaultTopic = normalisePath(topic);
-    if (!contents.empty() && contains(contents)) {
-        m_contentsPath = normalisePath(contents);
-    } else {
-        for (const mschmd_file *file : m_impl->files) {
-            if (endsWithIgnoringCase(file->filename, ".hhc")) {
-                m_contentsPath = normalisePath(file->filename);
-                break;
-            }
-        }
+    m_contentsPath = namedOrFirst(contents, ".hhc");
+    m_indexPath = namedOrFirst(index, ".hhk");
+}
+
+std::string ChmArchive::namedOrFirst(const std::string &named, std::string_view suffix) const
+{
+    if (!named.empty() && contains(named))
+        return normalisePath(named);
+    for (const mschmd_file *file : m_impl->files) {
+        if (endsWithIgnoringCase(file->filename, suffix))
+            return normalisePath(file->filename);
     }
+    return {};
 }
 
 } // namespace tavrel

@@ -9,6 +9,7 @@
 // are extracted one at a time into memory, each with a size cap, and only when nothing in
 // the file can send libmspack's decoder round in circles (see read()).
 
+#include "help/viewer/keyword_index.h"
 #include "help/viewer/sitemap.h"
 
 #include <cstddef>
@@ -52,10 +53,15 @@ public:
     /** The parsed contents file: empty when there is none, nothing when it cannot be read. */
     std::optional<std::vector<SitemapEntry>> readContents();
 
+    /** The parsed index file: empty when there is none, nothing when it cannot be read. */
+    std::optional<std::vector<IndexKeyword>> readIndex();
+
     /** The title the help file was compiled with (UTF-8), or empty. */
     const std::string &title() const { return m_title; }
     /** Path of the contents file (.hhc): the one the file names, else the first present. */
     const std::string &contentsPath() const { return m_contentsPath; }
+    /** Path of the index file (.hhk): the one the file names, else the first present. */
+    const std::string &indexPath() const { return m_indexPath; }
     /** The topic the file opens with, if it names one that exists; else empty. */
     const std::string &defaultTopic() const { return m_defaultTopic; }
 
@@ -70,10 +76,13 @@ private:
     struct Impl;
     explicit ChmArchive(std::unique_ptr<Impl> impl);
     void readSystemFile();
+    // The entry a #SYSTEM record names when it exists, else the first that ends in suffix.
+    std::string namedOrFirst(const std::string &named, std::string_view suffix) const;
 
     std::unique_ptr<Impl> m_impl;
     std::string m_title;
     std::string m_contentsPath;
+    std::string m_indexPath;
     std::string m_defaultTopic;
 };
 

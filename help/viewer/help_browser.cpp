@@ -2,11 +2,16 @@
 #include "help/viewer/help_browser.h"
 
 #include "help/viewer/text_decode.h"
+#include "help/viewer/topic_search.h"
 
 #include <QDesktopServices>
 #include <QImage>
+#include <QScrollBar>
 #include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace tavrel {
 
@@ -37,6 +42,22 @@ QString decodeHtml(const std::string &bytes)
     }
     return QString::fromStdString(decodeToUtf8(bytes, charset));
 }
+
+// The block's text folded for search, its positions mapped back into the document.
+struct FoldedBlock
+{
+    FoldedText folded;
+    int position;
+
+    explicit FoldedBlock(const QTextBlock &block)
+        : folded(foldForSearch(block.text())), position(block.position())
+    { }
+    int start(qsizetype at) const { return position + int(folded.source[std::size_t(at)]); }
+    int end(qsizetype at, qsizetype length) const
+    {
+        return position + int(folded.source[std::size_t(at + length - 1)]) + 1;
+    }
+};
 
 QImage blankImage()
 {
@@ -131,10 +152,88 @@ bool HelpBrowser::display(const QUrl &topic)
         return false;
     // Set first: the page's style sheets are fetched while setHtml() parses it.
     m_current = topic;
+    setExtraSelections({});
     setHtml(decodeHtml(*bytes));
     if (topic.hasFragment())
         scrollToAnchor(topic.fragment(QUrl::FullyDecoded));
     return true;
+}
+
+void HelpBrowser::markWords(const QStringList &words)
+{
+    QList<QTextEdit::ExtraSelection> marks;
+    QTextCharFormat marked;
+    marked.setBackground(QColor(0xFF, 0xE0, 0x60));
+    marked.setForeground(QColor(Qt::black));
+    for (QTextBlock block = document()->begin(); block.isValid() && !words.isEmpty();
+         block = block.next()) {
+        const FoldedBlock folded(block);
+        const QString &text = folded.folded.text;
+        for (const QString &word : words) {
+            for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+                if (at > 0 && text[at - 1].isLetterOrNumber())
+                    continue;
+                qsizetype length = word.size();
+                while (at + length < text.size() && text[at + length].isLetterOrNumber())
+                    ++length;
+                QTextCursor cursor(document());
+                cursor.setPosition(folded.start(at));
+                cursor.setPosition(folded.end(at, length), QTextCursor::KeepAnchor);
+                marks.append({ cursor, marked });
+            }
+        }
+    }
+    std::sort(marks.begin(), marks.end(), [](const auto &a, const auto &b) {
+        return a.cursor.position() < b.cursor.position();
+    });
+    setExtraSelections(marks);
+    if (!marks.isEmpty()) {
+        QTextCursor first = marks.first().cursor;
+        first.setPosition(first.selectionStart());
+        setTextCursor(first);
+        // Near the top, with the lines after it in view, not at the bottom edge.
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + cursorRect(first).top() -
+                                      viewport()->height() / 4);
+    }
+}
+
+bool HelpBrowser::findInTopic(const QString &text, bool backward)
+{
+    const QString wanted = foldForSearch(text).text;
+    if (wanted.isEmpty())
+        return false;
+    const QTextCursor current = textCursor();
+    const int from = backward ? current.selectionStart() : current.selectionEnd();
+    // Once through the blocks from the cursor on, then round from the other end.
+    std::vector<QTextBlock> blocks;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+        blocks.push_back(b);
+    if (backward)
+        std::reverse(blocks.begin(), blocks.end());
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QTextBlock &block : blocks) {
+            const FoldedBlock folded(block);
+            const QString &hay = folded.folded.text;
+            qsizetype at = -1;
+            if (!backward) {
+                for (at = hay.indexOf(wanted); at >= 0 && pass == 0 && folded.start(at) < from;)
+                    at = hay.indexOf(wanted, at + 1);
+            } else {
+                for (at = hay.lastIndexOf(wanted);
+                     at >= 0 && pass == 0 && folded.end(at, wanted.size()) > from;)
+                    at = at > 0 ? hay.lastIndexOf(wanted, at - 1) : -1;
+            }
+            if (at < 0)
+                continue;
+            QTextCursor found(document());
+            found.setPosition(folded.start(at));
+            found.setPosition(folded.end(at, wanted.size()), QTextCursor::KeepAnchor);
+            setTextCursor(found);
+            ensureCursorVisible();
+            return true;
+        }
+    }
+    return false;
 }
 
 void HelpBrowser::announce()

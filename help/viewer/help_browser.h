@@ -35,6 +35,14 @@ public:
     /** chm:/// address of the topic shown; empty before the first. */
     QUrl currentTopic() const { return m_current; }
 
+    /** Marks every word of the topic shown that begins with one of words (folded, as the
+     *  search gives them), and scrolls to the first; an empty list clears the marks. */
+    void markWords(const QStringList &words);
+
+    /** Selects the next (or previous) place of the topic shown that reads as text, with case
+     *  and accents folded, going round at the end; false when there is none. */
+    bool findInTopic(const QString &text, bool backward = false);
+
     /** Where home() goes. */
     void setHomeTopic(const QUrl &topic) { m_home = topic; }
 

@@ -214,6 +214,7 @@ std::vector<SitemapEntry> parseSitemap(std::string_view text, const SitemapLimit
     bool sawList = false;
     SitemapEntry current;
     bool haveName = false, haveLocal = false;
+    std::string pendingTitle; // a Name after the entry's own, waiting for its Local
     Tag tag;
 
     for (std::size_t pos = text.find('<');
@@ -242,16 +243,29 @@ std::vector<SitemapEntry> parseSitemap(std::string_view text, const SitemapLimit
         } else if (equalsIgnoringCase(tag.name, "object")) {
             inObject = equalsIgnoringCase(attribute(tag, "type"), "text/sitemap");
             current = {};
+            pendingTitle.clear();
             haveName = haveLocal = false;
         } else if (inObject && equalsIgnoringCase(tag.name, "param")) {
             const std::string_view key = attribute(tag, "name");
-            // Merged entries repeat Name/Local; the first pair is the one shown.
-            if (!haveName && equalsIgnoringCase(key, "name")) {
-                current.name = cleanValue(attribute(tag, "value"), limits.maxValueLength);
-                haveName = true;
-            } else if (!haveLocal && equalsIgnoringCase(key, "local")) {
-                current.local = cleanValue(attribute(tag, "value"), limits.maxValueLength);
-                haveLocal = true;
+            // Merged entries repeat Name/Local; the first pair is the one shown, and every
+            // Local is one of its topics.
+            if (equalsIgnoringCase(key, "name")) {
+                std::string value = cleanValue(attribute(tag, "value"), limits.maxValueLength);
+                if (!haveName) {
+                    current.name = value;
+                    haveName = true;
+                } else {
+                    pendingTitle = std::move(value);
+                }
+            } else if (equalsIgnoringCase(key, "local")) {
+                std::string value = cleanValue(attribute(tag, "value"), limits.maxValueLength);
+                if (!haveLocal) {
+                    current.local = value;
+                    haveLocal = true;
+                }
+                if (!value.empty() && current.topics.size() < limits.maxTopics)
+                    current.topics.push_back({ std::move(pendingTitle), std::move(value) });
+                pendingTitle.clear();
             }
         } else if (inObject && equalsIgnoringCase(tag.name, "/object")) {
             inObject = false;

@@ -12,6 +12,7 @@ result panel's description.
     check_atspi.py <build>/bin en|de
 """
 
+import contextlib
 import os
 import subprocess
 import sys
@@ -71,12 +72,36 @@ def start_buses(workdir):
     return [launcher, bus]
 
 
+@contextlib.contextmanager
+def accessibility_bus(workdir):
+    """The buses of start_buses() for the time of a with block."""
+    buses = start_buses(workdir)
+    try:
+        yield
+    finally:
+        for p in buses:
+            p.terminate()
+            p.wait()
+
+
 def walk(node):
     yield node
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
         if child is not None:
             yield from walk(child)
+
+
+def tavrel_nodes(pyatspi, role=None):
+    """The program's accessible objects over AT-SPI, all or those of one role."""
+    def tavrel_app():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "Tavrel":
+                return app
+        return None
+
+    return [n for n in walk(wait_for("the application", tavrel_app))
+            if role is None or n.getRoleName() == role]
 
 
 def wait_for(what, probe):
@@ -126,15 +151,8 @@ def body(workdir, out):
     # Only now: pyatspi connects to the session bus it finds when it is imported.
     import pyatspi
 
-    def tavrel_app():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "Tavrel":
-                return app
-        return None
-
     def nodes(role=None):
-        return [n for n in walk(wait_for("the application", tavrel_app))
-                if role is None or n.getRoleName() == role]
+        return tavrel_nodes(pyatspi, role)
 
     try:
         with xs.XServer(workdir) as x:

@@ -70,6 +70,33 @@ TEST(ChmArchive, OpensTheFixture)
                                           "/sub/deep.htm" }));
 }
 
+// The index the file names in #SYSTEM, read as the file writes it; a file without one says so
+// with an empty list, not with a failure.
+TEST(ChmArchive, ReadsTheIndex)
+{
+    const auto archive = ChmArchive::openFile(TAVREL_TINY_CHM);
+    ASSERT_TRUE(archive);
+    EXPECT_EQ(archive->indexPath(), "/tiny.hhk");
+    const auto index = archive->readIndex();
+    ASSERT_TRUE(index);
+    std::vector<std::string> keywords;
+    for (const IndexKeyword &k : *index)
+        keywords.push_back(k.keyword);
+    EXPECT_EQ(keywords,
+              (std::vector<std::string> { "Zwiebel", "\xC3\x84pfel", "colour codes", "Bands",
+                                          "Bands, declared" }));
+    ASSERT_EQ((*index)[2].topics.size(), 2u);
+    EXPECT_EQ((*index)[2].topics[1].title, "Deep");
+    EXPECT_EQ((*index)[2].topics[1].local, "sub/deep.htm#part2");
+
+    const auto without = ChmArchive::openFile(TAVREL_NOINDEX_CHM);
+    ASSERT_TRUE(without);
+    EXPECT_EQ(without->indexPath(), "");
+    const auto none = without->readIndex();
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
+}
+
 TEST(ChmArchive, LooksEntriesUpAsLinksWriteThem)
 {
     const auto archive = ChmArchive::openFile(TAVREL_TINY_CHM);
@@ -180,6 +207,7 @@ TEST(ChmArchive, SurvivesDamagedFiles)
         if (!archive)
             continue;
         (void)archive->readContents();
+        (void)archive->readIndex();
         for (const std::string &name : archive->entries())
             (void)archive->read(name);
     }
@@ -213,6 +241,10 @@ TEST(ChmArchive, RealHelpFiles)
                       std::string::npos)
                 << topic;
         }
+        // The keyword file is built in and read back whole.
+        const auto index = archive->readIndex();
+        ASSERT_TRUE(index);
+        EXPECT_GE(index->size(), 40u);
         const auto sheet = archive->read("/tavrel.css");
         ASSERT_TRUE(sheet);
         EXPECT_NE(sheet->find("h1 {"), std::string::npos);

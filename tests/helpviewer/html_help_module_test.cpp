@@ -10,10 +10,15 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -43,6 +48,13 @@ private slots:
     void resourcesStayInsideTheFile();
     void linksAndHistory();
     void keyboard();
+    void accessKeys_data();
+    void accessKeys();
+    void indexTab();
+    void missingIndex();
+    void searchTab();
+    void findInTopic();
+    void zoom();
     void besideTheOwner_data();
     void besideTheOwner();
     void iconOfTheOwner();
@@ -67,6 +79,28 @@ private:
         return widget(handle)->findChild<QTreeWidget *>();
     }
     static QString shownText(HelpWindow handle) { return browserOf(handle)->toPlainText(); }
+    template<typename T> static T *part(HelpWindow handle, const char *name)
+    {
+        return widget(handle)->findChild<T *>(QLatin1String(name));
+    }
+    static QStringList shownItems(const QListWidget *list)
+    {
+        QStringList items;
+        for (int row = 0; row < list->count(); ++row) {
+            if (!list->item(row)->isHidden())
+                items << list->item(row)->text();
+        }
+        return items;
+    }
+    // Focus into the window, then a key as the user presses it.
+    static void press(HelpWindow handle, int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QWidget *target = QApplication::focusWidget();
+        if (!target || target->window() != widget(handle))
+            target = widget(handle);
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
+    HelpWindow shownFresh(const QString &name, const QByteArray &source = {});
     QByteArray copyOfFixture(const QString &relativePath);
     bool load();
 
@@ -76,6 +110,23 @@ private:
     QByteArray m_chm;
     HelpWindow m_window = 0;
 };
+
+// A copy of a help file in a place of its own, so it gets a new window; shown and active.
+HelpWindow HtmlHelpModuleTest::shownFresh(const QString &name, const QByteArray &source)
+{
+    const QString target = m_dir.filePath(name);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile::remove(target);
+    QFile::copy(source.isEmpty() ? QStringLiteral(TAVREL_TINY_CHM) : QString::fromUtf8(source),
+                target);
+    const HelpWindow handle = call(QFile::encodeName(target), HH_DISPLAY_TOC);
+    if (handle) {
+        widget(handle)->activateWindow();
+        if (!QTest::qWaitForWindowActive(widget(handle)))
+            return 0;
+    }
+    return handle;
+}
 
 bool HtmlHelpModuleTest::load()
 {
@@ -327,6 +378,212 @@ void HtmlHelpModuleTest::keyboard()
     QVERIFY(window->isVisible());
 }
 
+// The tabs' access keys as help viewers have them, in the user's language.
+void HtmlHelpModuleTest::accessKeys_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::newRow("English") << QByteArray("C.UTF-8")
+                             << QStringList { "&Contents", "I&ndex", "&Search" }
+                             << QList<int> { Qt::Key_C, Qt::Key_N, Qt::Key_S };
+    QTest::newRow("German") << QByteArray("de_DE.UTF-8")
+                            << QStringList { "&Inhalt", "I&ndex", "&Suchen" }
+                            << QList<int> { Qt::Key_I, Qt::Key_N, Qt::Key_S };
+}
+
+void HtmlHelpModuleTest::accessKeys()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QStringList, tabs);
+    QFETCH(QList<int>, keys);
+    const QByteArray before = qgetenv("LC_ALL");
+    qputenv("LC_ALL", locale);
+    const HelpWindow handle =
+        shownFresh(QStringLiteral("keys/%1/tiny.chm").arg(QLatin1String(QTest::currentDataTag())));
+    qputenv("LC_ALL", before);
+    QVERIFY(handle);
+    auto *navigation = part<QTabWidget>(handle, "navigation");
+    QVERIFY(navigation);
+    QStringList shown;
+    for (int i = 0; i < navigation->count(); ++i)
+        shown << navigation->tabText(i);
+    QCOMPARE(shown, tabs);
+    // Backwards, so that each key has to move to its tab; each tab's field takes the focus.
+    const char *fields[] = { "contents", "keyword", "searchWords" };
+    for (int i = navigation->count() - 1; i >= 0; --i) {
+        press(handle, keys[i], Qt::AltModifier);
+        QCOMPARE(navigation->currentIndex(), i);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QLatin1String(fields[i]));
+        // What a screen reader names it: the words of the tab, without the access key's mark.
+        QCOMPARE(navigation->widget(i)->accessibleName(), QString(tabs[i]).remove(u'&'));
+        QVERIFY(!QApplication::focusWidget()->accessibleName().isEmpty());
+    }
+}
+
+void HtmlHelpModuleTest::indexTab()
+{
+    const HelpWindow handle = shownFresh(QStringLiteral("index/tiny.chm"));
+    QVERIFY(handle);
+    auto *keywords = part<QListWidget>(handle, "keywords");
+    QVERIFY(keywords);
+    QCOMPARE(keywords->count(), 0); // read when the tab is first shown, not before
+    press(handle, Qt::Key_N, Qt::AltModifier);
+    // Sorted as the language sorts: Ä with A, the sub-keyword under its keyword.
+    QCOMPARE(shownItems(keywords),
+             QStringList({ "Äpfel", "Bands", "Bands, declared", "colour codes", "Zwiebel" }));
+
+    auto *field = part<QLineEdit>(handle, "keyword");
+    QTest::keyClicks(field, QStringLiteral("dec"));
+    QCOMPARE(shownItems(keywords), QStringList { "Bands, declared" });
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY2(shownText(handle).contains(QStringLiteral("Declared: 5 µF")),
+             qPrintable(shownText(handle)));
+
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("ap"));
+    QCOMPARE(shownItems(keywords), QStringList { "Äpfel" });
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(shownText(handle).contains(QStringLiteral("Grüße aus der Hilfe.")));
+
+    // A keyword with two topics offers both, titled as the index titles them.
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("codes"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QMenu *offer = nullptr;
+    QTRY_VERIFY((offer = widget(handle)->findChild<QMenu *>(QStringLiteral("keywordTopics"))));
+    QTRY_VERIFY(offer->isVisible());
+    QStringList titles;
+    for (const QAction *a : offer->actions())
+        titles << a->text();
+    QCOMPARE(titles, QStringList({ "Latin page", "Deep" }));
+    offer->actions().at(1)->trigger();
+    offer->close();
+    QVERIFY(shownText(handle).contains(QStringLiteral("Second part.")));
+
+    // A double click opens a keyword as Enter does.
+    field->clear();
+    QListWidgetItem *zwiebel =
+        keywords->findItems(QStringLiteral("Zwiebel"), Qt::MatchExactly).value(0);
+    QVERIFY(zwiebel);
+    emit keywords->itemActivated(zwiebel);
+    QVERIFY(shownText(handle).contains(QStringLiteral("Farbbänder kosten 3 €.")));
+}
+
+// A file without an index says so in the tab; its contents and topics work as before.
+void HtmlHelpModuleTest::missingIndex()
+{
+    const HelpWindow handle =
+        shownFresh(QStringLiteral("noindex/noindex.chm"), QByteArray(TAVREL_NOINDEX_CHM));
+    QVERIFY(handle);
+    press(handle, Qt::Key_N, Qt::AltModifier);
+    auto *message = part<QLabel>(handle, "indexMessage");
+    QVERIFY(message->isVisible());
+    QCOMPARE(message->text(), QStringLiteral("This help file has no index."));
+    QVERIFY(!part<QListWidget>(handle, "keywords")->isVisible());
+    QVERIFY(shownText(handle).contains(QStringLiteral("Grüße aus der Hilfe.")));
+    QCOMPARE(treeOf(handle)->topLevelItemCount(), 2);
+}
+
+void HtmlHelpModuleTest::searchTab()
+{
+    const HelpWindow handle = shownFresh(QStringLiteral("search/tiny.chm"));
+    QVERIFY(handle);
+    call(QFile::encodeName(m_dir.filePath(QStringLiteral("search/tiny.chm"))) + "::/latin1.htm",
+         HH_DISPLAY_TOPIC);
+    press(handle, Qt::Key_S, Qt::AltModifier);
+    auto *field = part<QLineEdit>(handle, "searchWords");
+    auto *results = part<QListWidget>(handle, "searchResults");
+    QCOMPARE(QApplication::focusWidget(), field);
+
+    // Every word, accents and case folded.
+    QTest::keyClicks(field, QStringLiteral("STRASSE 4k7 ohm"));
+    QCOMPARE(shownItems(results), QStringList { "Intro" });
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(shownText(handle).contains(QStringLiteral("Die Straße misst 4k7 Ohm.")));
+    QStringList marked;
+    for (const QTextEdit::ExtraSelection &mark : browserOf(handle)->extraSelections())
+        marked << mark.cursor.selectedText();
+    QCOMPARE(marked, QStringList({ "Straße", "4k7", "Ohm" }));
+
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("part"));
+    QCOMPARE(shownItems(results), QStringList { "Deep" }); // no <title>: its contents name
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("nowhere"));
+    QVERIFY(shownItems(results).isEmpty());
+    QVERIFY(part<QLabel>(handle, "searchMessage")->isVisible());
+    QVERIFY(browserOf(handle)->extraSelections().size() == 3); // the topic keeps its marks
+
+    // Another topic drops them.
+    call(QFile::encodeName(m_dir.filePath(QStringLiteral("search/tiny.chm"))) + "::/latin1.htm",
+         HH_DISPLAY_TOPIC);
+    QVERIFY(browserOf(handle)->extraSelections().isEmpty());
+}
+
+void HtmlHelpModuleTest::findInTopic()
+{
+    const HelpWindow handle = shownFresh(QStringLiteral("find/tiny.chm"));
+    QVERIFY(handle);
+    QTextBrowser *browser = browserOf(handle);
+    browser->setFocus();
+    press(handle, Qt::Key_F, Qt::ControlModifier);
+    auto *field = part<QLineEdit>(handle, "findInTopic");
+    QVERIFY(field->isVisible());
+    QCOMPARE(QApplication::focusWidget(), field);
+    QTest::keyClicks(field, QStringLiteral("STRASSE"));
+    QCOMPARE(browser->textCursor().selectedText(), QStringLiteral("Straße"));
+
+    // F3 and Shift+F3 go from match to match and round.
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("hilfe"));
+    const int first = browser->textCursor().selectionStart();
+    press(handle, Qt::Key_F3);
+    QCOMPARE(browser->textCursor().selectionStart(), first); // the only one: round to itself
+    QTest::keyClicks(field, QStringLiteral("x"));
+    QVERIFY(!part<QLabel>(handle, "findStatus")->text().isEmpty());
+
+    // Escape closes the field first, the window only after.
+    press(handle, Qt::Key_Escape);
+    QVERIFY(!field->isVisible());
+    QVERIFY(widget(handle)->isVisible());
+}
+
+// The help opens at its owner's zoom and follows it; its own keys zoom it alone.
+void HtmlHelpModuleTest::zoom()
+{
+    QWidget owner;
+    owner.resize(200, 150);
+    owner.setProperty("tavrelZoomPercent", 200);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    const QByteArray file = copyOfFixture(QStringLiteral("zoom/tiny.chm"));
+    const HelpWindow handle = call(file, HH_DISPLAY_TOC, &owner);
+    QVERIFY(handle);
+    const qreal plain = QApplication::font().pointSizeF();
+    const auto textSize = [&] { return browserOf(handle)->font().pointSizeF(); };
+    QCOMPARE(textSize(), plain * 2);
+    QCOMPARE(treeOf(handle)->font().pointSizeF(), plain * 2);
+    QCOMPARE(part<QTabWidget>(handle, "navigation")->tabBar()->font().pointSizeF(), plain * 2);
+    const QSize zoomedSize = widget(handle)->size();
+    QVERIFY2(zoomedSize.width() > 790 || zoomedSize.height() > 540 ||
+                 zoomedSize == QGuiApplication::primaryScreen()->availableSize(),
+             qPrintable(QStringLiteral("%1x%2").arg(zoomedSize.width()).arg(zoomedSize.height())));
+
+    owner.setProperty("tavrelZoomPercent", 100);
+    QCOMPARE(textSize(), plain);
+    QCOMPARE(widget(handle)->size(),
+             QSize(790, 540).boundedTo(QGuiApplication::primaryScreen()->availableSize()));
+
+    widget(handle)->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(widget(handle)));
+    press(handle, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(textSize(), plain * 1.25);
+    press(handle, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(textSize(), plain);
+    QCOMPARE(owner.property("tavrelZoomPercent").toInt(), 100); // the owner's own is its own
+}
+
 // Owners placed on the offscreen screen: the help window goes where it hides none of the
 // owner or, without the room for that, to the screen's edge.
 void HtmlHelpModuleTest::besideTheOwner_data()
@@ -345,6 +602,9 @@ void HtmlHelpModuleTest::besideTheOwner_data()
                                 << "above";
     QTest::newRow("no room: screen edge on the roomier side")
         << form << Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter) << "edge";
+    // The main window keeps its swatches on the right.
+    QTest::newRow("no room, as little either side: over the owner's left")
+        << form << Qt::Alignment(Qt::AlignCenter) << "left edge";
     QTest::newRow("no owner: centred on the screen") << QSize() << Qt::Alignment() << "centre";
 }
 
@@ -386,6 +646,11 @@ void HtmlHelpModuleTest::besideTheOwner()
         QCOMPARE(widget(handle)->size(), preferred.boundedTo(available.size()));
         // Unshown, the window has no frame yet to centre exactly.
         QVERIFY2((help.center() - available.center()).manhattanLength() <= 8, qPrintable(where));
+        return;
+    }
+    if (side == QLatin1String("left edge")) {
+        QCOMPARE(help.left(), available.left());
+        QVERIFY2(help.right() < beside.right(), qPrintable(where));
         return;
     }
     if (side == QLatin1String("edge")) {

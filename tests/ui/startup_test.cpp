@@ -340,7 +340,7 @@ void StartupTest::windowMenuEntries()
 {
     Window w;
     const QList<QAction *> actions = w.form->systemMenu()->actions();
-    QCOMPARE(actions.size(), 13);
+    QCOMPARE(actions.size(), 15);
     QCOMPARE(withoutMnemonic(actions[0]->text()), QStringLiteral("Minimize"));
     QCOMPARE(withoutMnemonic(actions[1]->text()), QStringLiteral("Close"));
     QVERIFY(actions[2]->isSeparator());
@@ -377,6 +377,11 @@ void StartupTest::windowMenuEntries()
     QCOMPARE(actions[11]->property("tavrelCommandId").toUInt(), unsigned(MenuZoomOut));
     QCOMPARE(withoutMnemonic(actions[12]->text()), QStringLiteral("Actual size"));
     QCOMPARE(actions[12]->property("tavrelCommandId").toUInt(), unsigned(MenuActualSize));
+    // Last, apart, the help, with the key that opens it too.
+    QVERIFY(actions[13]->isSeparator());
+    QCOMPARE(withoutMnemonic(actions[14]->text()), QStringLiteral("Help"));
+    QCOMPARE(actions[14]->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(actions[14]->property("tavrelCommandId").toUInt(), unsigned(MenuHelp));
 }
 
 void StartupTest::addedMenuEntriesChangeNothing()

@@ -128,6 +128,7 @@ private slots:
             pick("Zoom in", "Vergr\u00f6\u00dfern"),
             pick("Zoom out", "Verkleinern"),
             pick("Actual size", "Originalgr\u00f6\u00dfe"),
+            pick("Help", "Hilfe"),
         };
         QCOMPARE(entries, expected);
 
@@ -154,7 +155,44 @@ private slots:
                  (QStringList { QStringLiteral("Alt+F4"), pick("Ctrl+C", "Strg+C"),
                                 pick("Ctrl+M", "Strg+M"), pick("Ctrl+D", "Strg+D"),
                                 pick("Ctrl++", "Strg++"), pick("Ctrl+-", "Strg+-"),
-                                pick("Ctrl+0", "Strg+0") }));
+                                pick("Ctrl+0", "Strg+0"), QStringLiteral("F1") }));
+    }
+
+    // The menu's Help asks for the window's help context, as F1 does, and its access key is
+    // its own.
+    void helpEntryAsksAsF1Does()
+    {
+        const QList<QAction *> entries = m_form->systemMenu()->actions();
+        const auto help = std::find_if(entries.begin(), entries.end(), [](const QAction *a) {
+            return a->property("tavrelCommandId").toUInt() == MenuHelp;
+        });
+        QVERIFY(help != entries.end());
+        const QKeySequence key = QKeySequence::mnemonic((*help)->text());
+        QVERIFY(!key.isEmpty());
+        for (const QAction *other : entries) {
+            if (other != *help)
+                QVERIFY2(QKeySequence::mnemonic(other->text()) != key, qPrintable(other->text()));
+        }
+
+        auto *app = platform::Application::instance();
+        QList<std::pair<uint16_t, intptr_t>> asked;
+        app->setOnHelp([&asked](uint16_t command, intptr_t data, bool &callHelp) {
+            asked.append({ command, data });
+            callHelp = false;
+            return true;
+        });
+        (*help)->trigger();
+        // Shown and active, where the window's own F1 and the entry's could clash.
+        QVERIFY(m_window->show());
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        QTest::keyClick(m_form, Qt::Key_F1);
+        m_form->hide();
+        app->setOnHelp([this](uint16_t command, intptr_t data, bool &callHelp) {
+            return m_form->HH(command, data, callHelp);
+        });
+        const std::pair<uint16_t, intptr_t> context { platform::HELP_CONTEXT, 1 };
+        QCOMPARE(asked, (QList<std::pair<uint16_t, intptr_t>> { context, context }));
     }
 
     // Screen readers name the application by Qt's display name; the window titles carry
