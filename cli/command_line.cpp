@@ -92,6 +92,12 @@ bool qualifiesValue(std::string_view words)
         *qualified.error == EntryError::TwentyPercentTwoDigits;
 }
 
+// Words that are a power rating as a whole ("0.25 W", "1/4 W"), with no value.
+bool isRating(const std::string &words)
+{
+    return parseValue(words).error == EntryError::PowerWithoutValue;
+}
+
 // The values of bands: one input per value, with the words after it that belong to it.
 std::vector<Input> valueInputs(std::span<const std::string> words)
 {
@@ -108,6 +114,12 @@ std::vector<Input> valueInputs(std::span<const std::string> words)
                 taken = n;
                 break;
             }
+        }
+        // A number and a rating unit after it ("0.25 W", "2 W") are a rating, with or without a
+        // value before: alone, it is refused as a rating without a value, as a line is.
+        if (taken == 0 && i + 1 < words.size() && isRating(words[i] + " " + words[i + 1])) {
+            inputs.push_back({ words[i] + " " + words[i + 1] });
+            taken = 2;
         }
         if (taken == 0) {
             inputs.push_back({ words[i] });

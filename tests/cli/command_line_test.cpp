@@ -50,6 +50,11 @@ const Case Cases[] = {
     { "BandsPowerRatingInTwoWordsBelongsToTheValueBefore",
       { "bands", "4k7", "0.25", "W", "1k", "1/4W", "2k2", "J", "250", "mW" },
       line(Command::Bands, { { "4k7 0.25 W" }, { "1k 1/4W" }, { "2k2 J 250 mW" } }) },
+    // A rating with no value before it groups as one on a line: refused as a rating alone.
+    { "BandsRatingWithoutValueGroupsAsOnALine",
+      { "bands", "0.25", "W", "4k7", "2", "W" },
+      line(Command::Bands, { { "0.25 W" }, { "4k7 2 W" } }) },
+    { "BandsRatingFirstStandsApart", { "bands", "2", "W" }, line(Command::Bands, { { "2 W" } }) },
     { "BandsNumberWithoutUnitIsAValue",
       { "bands", "4k7", "0.25", "1k" },
       line(Command::Bands, { { "4k7" }, { "0.25" }, { "1k" } }) },

@@ -370,6 +370,11 @@ CASES = {
         {"input": "0.25 W", "error": {"code": "power_without_value"}},
         {"input": "2W", "error": {"code": "power_without_value"}},
         {"input": "0.25 W 1W", "error": {"code": "power_without_value"}}]), ""),
+    # Arguments group as a line does: a rating alone is refused as one, not read as 0.25 Ω.
+    "bands_rating_alone_in_arguments": (["--json", "bands", "0.25", "W", "4k7", "2", "W"], EN,
+                                        None, 1, ("subset", [
+        {"input": "0.25 W", "error": {"code": "power_without_value"}},
+        {"input": "4k7 2 W", "ohms": 4700, "power_rating": "2 W"}]), ""),
     "bands_rating_is_no_second_part": (["bands", "4k7", "0.25", "W"], EN, None, 0,
                                        "CONTAINS:“0.25 W” left out", ""),
     # A meter shows no tolerance: refused, not dropped.
