@@ -217,6 +217,7 @@ extern const Texts GermanTexts {
         .readError = "die Standardeingabe lie\u00DF sich nicht lesen",
         .notMeasured = ": ein Messger\u00E4t zeigt keine Toleranz, keinen TK und keine "
                        "Belastbarkeit an; nur den Messwert angeben",
+        .linkTolerance = ": eine Null-Ohm-Br\u00FCcke hat weder Toleranz noch TK; nur 0 angeben",
 
         .errorLine = "Fehler: ",
         .writeError = "Schreibfehler: ",

@@ -203,6 +203,7 @@ extern const Texts EnglishTexts {
         .readError = "standard input could not be read",
         .notMeasured = ": a meter shows no tolerance, coefficient or power rating; give the "
                        "measured value alone",
+        .linkTolerance = ": a zero-ohm link has no tolerance or coefficient; give 0 alone",
 
         // The terminal's own words, where the window's would speak of the window.
         .errorLine = "error: ",

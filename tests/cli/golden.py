@@ -352,6 +352,21 @@ CASES = {
     ]), ""),
     "zero_ohm_link_alike": (["--json", "read", "black"], EN, None, 0, [
         read(["black"], 0, None, None, None, [], typed="black") | {"zero_ohm_link": True}], ""),
+    # A value of 0 is the link too: one black band, no tolerance assumed and none taken.
+    "zero_ohm_link_from_a_value": (["--json", "bands", "0R", "0", "0R0", "0R", "1%"], EN, None, 1,
+                                   [bands(v, **read(["black"], 0, None, None, None, []))
+                                    | {"zero_ohm_link": True} for v in ("0R", "0", "0R0")]
+                                   + [refused("0R 1%", "zero_ohm_link_tolerance",
+                                              "“0R 1%”: a zero-ohm link has no tolerance or "
+                                              "coefficient; give 0 alone")], ""),
+    "zero_ohm_link_from_a_value_text": (["bands", "0R"], DE, None, 0,
+                                        "Farbringe: schwarz\n0 Ω\nNull-Ohm-Brücke, in keiner "
+                                        "Normreihe\n", ""),
+    "check_zero_ohm_link_one_band": (["check", "0.03", "schwarz"], DE, None, 0,
+                                     "CONTAINS:\n  schwarz: 0 Ω", ""),
+    "check_zero_ohm_link_one_band_json": (["--json", "check", "0.03", "black"], EN, None, 0,
+                                          ("subset", [{"fits": [{"colours": ["black"],
+                                                                 "bands": 1}]}]), ""),
     "zero_ohm_link_three_bands": (["--json", "read", "BK", "BK", "BK"], EN, None, 0, (
         "subset", [{"ohms": 0, "tolerance_percent": None, "zero_ohm_link": True}]), ""),
     # Every word belongs to an input: a tolerance, coefficient or power rating to the value
