@@ -475,6 +475,11 @@ ValueReading readValue(std::string_view typed, const Settings &settings)
     }
     if (!settings.bands && entry.setting.bandCountMode == ThreeBands && !parsed.twentyPercent)
         entry = readEntry(typed, FourBands);
+    // Parts of ±2 % and finer are sold with 5 bands, as their SMD markings read.
+    const bool fine = parsed.tolerance && *parsed.tolerance != Colour::Gold &&
+        *parsed.tolerance != Colour::Silver;
+    if (!settings.bands && fine && entry.setting.bandCountMode == FourBands)
+        entry = readEntry(typed, FiveBands);
     // A count asked for stays that count: a value that calls for another is refused, not moved.
     if (settings.bands && entry.setting.bandCountMode != mode) {
         v.refusal = refusal("other_band_count",

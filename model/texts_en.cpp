@@ -156,7 +156,7 @@ extern const Texts EnglishTexts {
             "  bands VALUE...              the colours of a value typed as in the window\n"
             "                              (4k7, \"4.7 k\", 470R, \"10k 1%\"), on the part one\n"
             "                              buys: 4 bands \u00B15 % for two digits, 5 bands \u00B11 %\n"
-            "                              for three\n"
+            "                              for three or a typed \u00B12 % and finer\n"
             "  check MEASURED [COLOUR...]  which readings fit a measured value, and a verdict\n"
             "  smd CODE...                 SMD resistor markings (472, 4R7, 1002, 01C):\n"
             "                              value, tolerance and the bands of a leaded part\n"

@@ -461,13 +461,22 @@ CASES = {
                                      "tavrel: " + NOT_A_COLOUR_PINK + "\n"),
     "bands_tolerance_typed_apart": (["--json", "bands", "10k", "1%", "4k7", "J", "100k",
                                      "±5 %", "50ppm"], EN, None, 0, ("SUBSET", [
-        {"ohms": 10000, "bands": 4, "tolerance_percent": 1, "tolerance_assumed": False},
+        {"ohms": 10000, "bands": 5, "tolerance_percent": 1, "tolerance_assumed": False},
         {"ohms": 4700, "bands": 4, "tolerance_percent": 5, "tolerance_assumed": False},
         {"ohms": 100000, "bands": 6, "tolerance_percent": 5, "tempco_ppm_per_K": 50,
          "tolerance_assumed": False, "tempco_assumed": False}]), ""),
     # Terminal words: colours in reading order, the usual tolerance said.
     "read_likely_from_the_other_end": (["read", "red", "violet", "yellow"], EN, None, 0,
                                        "CONTAINS:\nlikely: read from the other end\n", ""),
+    # A typed ±2 % or finer is a 5-band part (6 with a coefficient); --bands 4 stays 4.
+    "bands_fine_tolerance_five_bands": (["--json", "bands", "10k 1%", "10k 2%", "10k 5%",
+                                         "10k 0.1% 25ppm"], EN, None, 0, ("subset", [
+        {"colours": ["brown", "black", "black", "red", "brown"], "tolerance_assumed": False},
+        {"bands": 5, "tolerance_percent": 2}, {"bands": 4, "tolerance_percent": 5},
+        {"bands": 6, "tolerance_percent": 0.1, "tempco_ppm_per_K": 25}]), ""),
+    "bands_fine_tolerance_four_asked": (["--json", "--bands", "4", "bands", "10k 1%"], EN, None,
+                                        0, ("subset", [{"bands": 4, "tolerance_percent": 1}]),
+                                        ""),
     "bands_count_assumes_the_usual_tolerance": (["bands", "--bands", "4", "4k7"], EN, None, 0,
                                                 BANDS_4K7_FOUR, ""),
     "bands_six_assumes_tolerance_and_coefficient": (
