@@ -242,7 +242,8 @@ void appendMeasurementFields(JsonWriter &json, const MeasurementAnswer &m,
         json.null();
     }
     json.key("in_range");
-    if (!m.current || !m.current->range)
+    // An open or a short measured nothing a range can hold.
+    if (!m.current || !m.current->range || m.open || (m.shortCircuit && m.fits.empty()))
         json.null();
     else
         json.boolean(m.inRange);

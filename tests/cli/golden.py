@@ -321,6 +321,12 @@ CASES = {
     "check_zero_ohm_link": (["check", "0.02", "black", "black", "black", "gold"], EN, None, 0,
                             "measured 0.02 Ω\nreadings that fit:\n"
                             "  black black black gold: 0 Ω, zero-ohm link (as given)\n", ""),
+    # Nothing measured, nothing in or out of range.
+    "check_open_and_short_not_in_range": (["--json", "check", "-"], EN,
+                                          "OL red red red gold\n0 red red red gold\n", 0,
+                                          ("subset", [{"verdict": "open", "in_range": None},
+                                                      {"verdict": "short", "in_range": None}]),
+                                          ""),
     "check_open_json": (["--json", "check", "OL"], EN, None, 0, [{
         "input": "OL", "verdict": "open", "measured_ohms": None, "reading": None, "in_range": None, "deviation_percent": None,
         "fits": [], "standard_parts": []}], ""),
