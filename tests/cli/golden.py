@@ -402,6 +402,9 @@ CASES = {
     "check_tolerance_refused": (["--json", "check", "10k", "1%"], EN, None, 1, [
         refused("10k 1%", "not_measured", "“1%”: a meter shows no tolerance, coefficient or "
                 "power rating; give the measured value alone")], ""),
+    "check_open_tolerance_refused": (["--json", "check", "OL", "5%", "red", "red", "red"], EN,
+                                     None, 1, ("subset", [{"input": "OL 5% red red red", "error": {
+                                         "code": "not_measured"}}]), ""),
     "check_tolerance_refused_german": (["check", "4,7k", "J", "gelb", "violett", "rot"], DE, None,
                                        1, None, "„J“: ein Messgerät zeigt keine Toleranz"),
     # One verdict a script can switch on, for every kind of answer.
