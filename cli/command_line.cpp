@@ -196,11 +196,18 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
         } else if (c == '?' && !error) {
             // An unknown letter is named alone ("-x" of "-hx"); a long option as given, unknown,
             // ambiguous or with a value it does not take.
-            const bool letter = ::optopt > 0 && ::optopt < 0x80;
             const std::string_view word = words[size_t(std::max(::optind - 1, 1))];
+            const std::string_view name = word.substr(0, word.find('='));
+            // A known long option given a value ("--json=1", "--version=1"): getopt_long names
+            // it by its code, which for --version is a letter; the user typed it long.
+            if (::optopt != 0 && word.starts_with("--") && name.size() < word.size()) {
+                error = UsageError { UsageProblem::OptionTakesNoValue, std::string(name) };
+                continue;
+            }
+            const bool letter = ::optopt > 0 && ::optopt < 0x80;
             error = UsageError { UsageProblem::UnknownOption,
                                  letter ? std::string("-") + static_cast<char>(::optopt)
-                                        : std::string(word.substr(0, word.find('='))) };
+                                        : std::string(name) };
         }
     }
     // After "--", the rest are inputs whatever they look like.

@@ -144,6 +144,7 @@ struct CommandLineTexts
     Text noCommand;
     Text unknownCommand; // before the quoted word
     Text unknownOption; // before the quoted word
+    Text takesNoValue; // after a quoted option given "=value"
     Text missingInput; // after the quoted command
     Text missingBandCount;
     Text badBandCount; // before the quoted word

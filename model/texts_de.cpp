@@ -204,6 +204,7 @@ extern const Texts GermanTexts {
         .noCommand = "ein Befehl fehlt: read, bands, check, smd oder labels",
         .unknownCommand = "unbekannter Befehl ",
         .unknownOption = "unbekannte Option ",
+        .takesNoValue = " erwartet keinen Wert",
         .missingInput = " braucht mindestens eine Eingabe",
         .missingBandCount = "--bands braucht eine Anzahl Ringe",
         .badBandCount = "--bands nimmt 3, 4, 5 oder 6, nicht ",

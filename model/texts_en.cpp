@@ -189,6 +189,7 @@ extern const Texts EnglishTexts {
         .noCommand = "a command is missing: read, bands, check, smd or labels",
         .unknownCommand = "unknown command ",
         .unknownOption = "unknown option ",
+        .takesNoValue = " takes no value",
         .missingInput = " needs at least one input",
         .missingBandCount = "--bands needs a band count",
         .badBandCount = "--bands takes 3, 4, 5 or 6, not ",

@@ -99,9 +99,12 @@ const Case Cases[] = {
     { "UnknownCommand", { "decode", "red" }, UsageError { UnknownCommand, "decode" } },
     { "UnknownOption", { "read", "--colour", "red" }, UsageError { UnknownOption, "--colour" } },
     { "UnknownLetterOfCombined", { "read", "-jx", "red" }, UsageError { UnknownOption, "-j" } },
+    // An option that takes no value is named as typed, abbreviated or not.
     { "ValueForAnOptionWithout",
       { "read", "--json=yes", "red" },
-      UsageError { UnknownOption, "--json" } },
+      UsageError { OptionTakesNoValue, "--json" } },
+    { "ValueForVersionNamedLong", { "--vers=1" }, UsageError { OptionTakesNoValue, "--vers" } },
+    { "ValueForHelpNamedLong", { "--help=1" }, UsageError { OptionTakesNoValue, "--help" } },
     { "NegativeValueIsAnOption", { "bands", "-5" }, UsageError { UnknownOption, "-5" } },
     { "NoInput", { "read" }, UsageError { MissingInput, "read" } },
     { "BandsWithoutCount", { "bands", "4k7", "--bands" }, UsageError { MissingBandCount, {} } },
