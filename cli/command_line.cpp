@@ -143,8 +143,16 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
     std::vector<std::string> words;
     words.reserve(arguments.size() + 1);
     words.emplace_back("tavrel");
-    for (std::string_view a : arguments)
-        words.push_back(utf8::plainBlanks(a));
+    for (std::string_view a : arguments) {
+        // A carriage return that ends an argument (a word bash read from a Windows file) is a
+        // blank, as at the end of a line; an argument of nothing else is none.
+        std::string word = utf8::plainBlanks(a);
+        while (word.ends_with('\r'))
+            word.pop_back();
+        if (word.empty() && !a.empty())
+            continue;
+        words.push_back(std::move(word));
+    }
 
     // getopt_long's table: --help and --version, then every option of the table above.
     std::vector<option> table;

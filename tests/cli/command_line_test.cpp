@@ -61,6 +61,13 @@ const Case Cases[] = {
     { "BandsToleranceWithNoValueBeforeStandsAlone",
       { "bands", "J", "4k7" },
       line(Command::Bands, { { "J" }, { "4k7" } }) },
+    // A carriage return ending an argument is a blank, as at the end of a line.
+    { "CarriageReturnEndingAnArgument",
+      { "read", "yellow", "violet", "red", "gold\r", "\r" },
+      line(Command::Read, { { "yellow", "violet", "red", "gold" } }) },
+    { "CarriageReturnAfterAnOption",
+      { "bands", "4k7\r", "--json\r" },
+      line(Command::Bands, { { "4k7" } }, true) },
     { "BandsCountSeparate",
       { "bands", "--bands", "5", "4k7" },
       line(Command::Bands, { { "4k7" } }, false, 5) },

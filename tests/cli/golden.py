@@ -431,6 +431,8 @@ CASES = {
     "invisible_and_unicode_spaces_in_arguments": (
         ["\ufeff--json", "bands", "4.7\u2009k", "1\u200bk\u00a01%"], EN, None, 0, ("subset", [
             {"input": "4.7 k", "ohms": 4700}, {"input": "1k 1%", "tolerance_percent": 1}]), ""),
+    "carriage_return_ending_arguments": (["--json", "smd", "472\r"], EN, None, 0,
+                                         ("subset", [{"input": "472", "ohms": 4700}]), ""),
     "invisible_and_unicode_spaces_in_lines": (["--json", "read", "-"], EN,
                                               "red\u2003red\u200b\u3000red\n", 0,
                                               ("subset", [{"ohms": 2200}]), ""),
