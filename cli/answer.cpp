@@ -186,10 +186,11 @@ Answer answerBands(const Input &input, const Settings &settings, JsonWriter &jso
     return a;
 }
 
-void appendPartJson(JsonWriter &json, const PartReading &part, Language language)
+// link: the part is the zero-ohm link given as one black band, and listed as given.
+void appendPartJson(JsonWriter &json, const PartReading &part, Language language, bool link)
 {
     json.beginObject();
-    appendReadingFields(json, readingOf(part.bands), language, true);
+    appendReadingFields(json, link ? zeroOhmLink() : readingOf(part.bands), language, true);
     json.key("from_other_end").boolean(part.fromOtherEnd);
     json.key("misread");
     if (part.swap) {
@@ -241,7 +242,8 @@ void appendMeasurementFields(JsonWriter &json, const MeasurementAnswer &m,
         json.null();
     }
     json.key("in_range");
-    if (!m.current || !m.current->range)
+    // An open or a short measured nothing a range can hold.
+    if (!m.current || !m.current->range || m.open || (m.shortCircuit && m.fits.empty()))
         json.null();
     else
         json.boolean(m.inRange);
@@ -254,7 +256,7 @@ void appendMeasurementFields(JsonWriter &json, const MeasurementAnswer &m,
     }
     json.key("fits").beginArray();
     for (const PartReading &fit : m.fits)
-        appendPartJson(json, fit, language);
+        appendPartJson(json, fit, language, given && given->link && !fit.swap);
     json.endArray();
     json.key("standard_parts").beginArray();
     for (const StandardPart &part : m.standardParts) {
@@ -311,16 +313,37 @@ Answer answerCheck(const Input &input, const Settings &settings, JsonWriter &jso
         ? checkMeasurement(reading.state, reading.mode, measured.reading)
         : checkMeasurementAtStart(reading.mode, measured.reading);
     Answer a;
-    if (wantsLines(settings))
+    if (wantsLines(settings)) {
         a.lines = inTerminalWords(measurementLines(m, language, settings.locale.decimalMark,
                                                    settings.locale.thousandsMark),
                                   language);
+        // A link given as one black band is listed as given, not as the three that read it.
+        if (given && given->link) {
+            const std::string black(colourName(Colour::Black, language));
+            const std::string three = "  " + black + " " + black + " " + black + ":";
+            for (std::string &line : a.lines) {
+                if (line.starts_with(three))
+                    line.replace(0, three.size(), "  " + black + ":");
+            }
+        }
+    }
     if (wantsJson(settings))
         appendMeasurementFields(json, m, given, language);
     return a;
 }
 
 } // namespace
+
+Reading zeroOhmLink()
+{
+    // One black band: read as the three bands that read 0 Ω.
+    Reading link;
+    link.mode = ThreeBands;
+    for (const Row row : info(ThreeBands).rows)
+        applySwatch(link.state, row, Colour::Black);
+    link.link = true;
+    return link;
+}
 
 Reading readingOf(const BandSetting &s)
 {
@@ -437,9 +460,27 @@ ValueReading readValue(std::string_view typed, const Settings &settings)
         v.refusal = entryRefusal(*entry.error, entry.quote, typed, language);
         return v;
     }
-    if (!settings.bands && entry.setting.bandCountMode == ThreeBands &&
-        !parseValue(typed).twentyPercent)
+    const ParsedValue parsed = parseValue(typed);
+    // 0 Ω is the part one buys as a zero-ohm link: one black band, no tolerance to assume and
+    // none to take, as "read black" and "smd 000" answer.
+    if (!settings.bands && parsed.value.significand == 0) {
+        if (parsed.tolerance || parsed.twentyPercent || parsed.tempCo) {
+            v.refusal = refusal("zero_ohm_link_tolerance",
+                                quoted(typed, language) +
+                                    std::string(texts(language).commandLine.linkTolerance));
+            return v;
+        }
+        v.reading = zeroOhmLink();
+        v.power = std::move(entry.power);
+        return v;
+    }
+    if (!settings.bands && entry.setting.bandCountMode == ThreeBands && !parsed.twentyPercent)
         entry = readEntry(typed, FourBands);
+    // Parts of ±2 % and finer are sold with 5 bands, as their SMD markings read.
+    const bool fine = parsed.tolerance && *parsed.tolerance != Colour::Gold &&
+        *parsed.tolerance != Colour::Silver;
+    if (!settings.bands && fine && entry.setting.bandCountMode == FourBands)
+        entry = readEntry(typed, FiveBands);
     // A count asked for stays that count: a value that calls for another is refused, not moved.
     if (settings.bands && entry.setting.bandCountMode != mode) {
         v.refusal = refusal("other_band_count",
@@ -481,12 +522,8 @@ ColourReading readColours(std::span<const std::string> words, Language language)
         result.refusal = refusal("empty", std::string(t.emptyLine));
         return result;
     }
-    // One black band alone is a zero-ohm link: read as the three bands that read 0 Ω.
     if (words.size() == 1 && colourFromWord(words.front()) == Colour::Black) {
-        result.reading.mode = ThreeBands;
-        for (const Row row : info(ThreeBands).rows)
-            applySwatch(result.reading.state, row, Colour::Black);
-        result.reading.link = true;
+        result.reading = zeroOhmLink();
         return result;
     }
     if (words.size() < 3 || words.size() > 6) {

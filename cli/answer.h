@@ -69,6 +69,9 @@ struct Reading
 /** The bands a setting names, each pressed as its swatch would be. */
 Reading readingOf(const BandSetting &setting);
 
+/** A zero-ohm link: one black band, no tolerance. */
+Reading zeroOhmLink();
+
 /** The reading of 3 to 6 colour words in reading order, or the refusal of them. */
 struct ColourReading
 {

@@ -92,6 +92,12 @@ bool qualifiesValue(std::string_view words)
         *qualified.error == EntryError::TwentyPercentTwoDigits;
 }
 
+// Words that are a power rating as a whole ("0.25 W", "1/4 W"), with no value.
+bool isRating(const std::string &words)
+{
+    return parseValue(words).error == EntryError::PowerWithoutValue;
+}
+
 // The values of bands: one input per value, with the words after it that belong to it.
 std::vector<Input> valueInputs(std::span<const std::string> words)
 {
@@ -108,6 +114,12 @@ std::vector<Input> valueInputs(std::span<const std::string> words)
                 taken = n;
                 break;
             }
+        }
+        // A number and a rating unit after it ("0.25 W", "2 W") are a rating, with or without a
+        // value before: alone, it is refused as a rating without a value, as a line is.
+        if (taken == 0 && i + 1 < words.size() && isRating(words[i] + " " + words[i + 1])) {
+            inputs.push_back({ words[i] + " " + words[i + 1] });
+            taken = 2;
         }
         if (taken == 0) {
             inputs.push_back({ words[i] });
@@ -131,8 +143,16 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
     std::vector<std::string> words;
     words.reserve(arguments.size() + 1);
     words.emplace_back("tavrel");
-    for (std::string_view a : arguments)
-        words.push_back(utf8::plainBlanks(a));
+    for (std::string_view a : arguments) {
+        // A carriage return that ends an argument (a word bash read from a Windows file) is a
+        // blank, as at the end of a line; an argument of nothing else is none.
+        std::string word = utf8::plainBlanks(a);
+        while (word.ends_with('\r'))
+            word.pop_back();
+        if (word.empty() && !a.empty())
+            continue;
+        words.push_back(std::move(word));
+    }
 
     // getopt_long's table: --help and --version, then every option of the table above.
     std::vector<option> table;
@@ -184,11 +204,18 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
         } else if (c == '?' && !error) {
             // An unknown letter is named alone ("-x" of "-hx"); a long option as given, unknown,
             // ambiguous or with a value it does not take.
-            const bool letter = ::optopt > 0 && ::optopt < 0x80;
             const std::string_view word = words[size_t(std::max(::optind - 1, 1))];
+            const std::string_view name = word.substr(0, word.find('='));
+            // A known long option given a value ("--json=1", "--version=1"): getopt_long names
+            // it by its code, which for --version is a letter; the user typed it long.
+            if (::optopt != 0 && word.starts_with("--") && name.size() < word.size()) {
+                error = UsageError { UsageProblem::OptionTakesNoValue, std::string(name) };
+                continue;
+            }
+            const bool letter = ::optopt > 0 && ::optopt < 0x80;
             error = UsageError { UsageProblem::UnknownOption,
                                  letter ? std::string("-") + static_cast<char>(::optopt)
-                                        : std::string(word.substr(0, word.find('='))) };
+                                        : std::string(name) };
         }
     }
     // After "--", the rest are inputs whatever they look like.

@@ -47,6 +47,7 @@ enum class UsageProblem : uint8_t {
     NoCommand,
     UnknownCommand, // word: the command
     UnknownOption, // word: the option
+    OptionTakesNoValue, // word: the option as typed, without its "=value"
     MissingInput, // word: the command
     MissingBandCount, // --bands at the end
     BandCount, // word: what followed --bands

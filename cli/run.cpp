@@ -92,6 +92,8 @@ std::string usageText(const UsageError &error, Language language)
         return std::string(t.unknownCommand) + quoted(error.word, language);
     case UsageProblem::UnknownOption:
         return std::string(t.unknownOption) + quoted(error.word, language);
+    case UsageProblem::OptionTakesNoValue:
+        return quoted(error.word, language) + std::string(t.takesNoValue);
     case UsageProblem::MissingInput:
         return quoted(error.word, language) + std::string(t.missingInput);
     case UsageProblem::MissingBandCount:

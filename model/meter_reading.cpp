@@ -30,6 +30,19 @@ ParsedMeasurement parseMeasurement(std::string_view text)
         m.reading = MeterReading::openCircuit();
         return m;
     }
+    // "OL 5%": an open with a tolerance typed after it, kept to be refused as after a value.
+    if (const size_t blank = text.find_first_of(" \t");
+        blank != std::string_view::npos && meterOverload(text.substr(0, blank))) {
+        const std::string asValue = "1" + std::string(text.substr(blank));
+        const Parts after = partsOf(asValue);
+        for (const std::string_view part : { after.tolerance, after.tempCo, after.power }) {
+            if (!after.error && !part.empty()) {
+                m.reading = MeterReading::openCircuit();
+                m.unmeasured = part;
+                return m;
+            }
+        }
+    }
     const Parts parts = partsOf(text);
     std::optional<EntryError> error = parts.error;
     ParsedValue value;

@@ -144,6 +144,7 @@ struct CommandLineTexts
     Text noCommand;
     Text unknownCommand; // before the quoted word
     Text unknownOption; // before the quoted word
+    Text takesNoValue; // after a quoted option given "=value"
     Text missingInput; // after the quoted command
     Text missingBandCount;
     Text badBandCount; // before the quoted word
@@ -157,6 +158,7 @@ struct CommandLineTexts
     Text bandsNotColours; // check with colours of another band count than --bands
     Text readError; // standard input could not be read; the system's reason follows
     Text notMeasured; // after a quoted tolerance, coefficient or rating typed with a measurement
+    Text linkTolerance; // after a quoted value of 0 typed with a tolerance or coefficient
 
     // The terminal's own words, where the window's would speak of the window.
     Text errorLine; // before a refused line of a batch

@@ -166,7 +166,8 @@ extern const Texts GermanTexts {
             "  bands WERT...               die Farben eines Werts, eingegeben wie im Fenster\n"
             "                              (4k7, \"4,7 k\", 470R, \"10k 1%\"), auf dem Bauteil,\n"
             "                              das man kauft: 4 Ringe \u00B15 % bei zwei Ziffern,\n"
-            "                              5 Ringe \u00B11 % bei drei\n"
+            "                              5 Ringe \u00B11 % bei drei oder eingegebenen\n"
+            "                              \u00B12 % und feiner\n"
             "  check MESSWERT [FARBE...]   welche Lesarten zu einem Messwert passen, mit\n"
             "                              Befund\n"
             "  smd CODE...                 SMD-Aufdrucke (472, 4R7, 1002, 01C): Wert,\n"
@@ -203,6 +204,7 @@ extern const Texts GermanTexts {
         .noCommand = "ein Befehl fehlt: read, bands, check, smd oder labels",
         .unknownCommand = "unbekannter Befehl ",
         .unknownOption = "unbekannte Option ",
+        .takesNoValue = " erwartet keinen Wert",
         .missingInput = " braucht mindestens eine Eingabe",
         .missingBandCount = "--bands braucht eine Anzahl Ringe",
         .badBandCount = "--bands nimmt 3, 4, 5 oder 6, nicht ",
@@ -217,6 +219,7 @@ extern const Texts GermanTexts {
         .readError = "die Standardeingabe lie\u00DF sich nicht lesen",
         .notMeasured = ": ein Messger\u00E4t zeigt keine Toleranz, keinen TK und keine "
                        "Belastbarkeit an; nur den Messwert angeben",
+        .linkTolerance = ": eine Null-Ohm-Br\u00FCcke hat weder Toleranz noch TK; nur 0 angeben",
 
         .errorLine = "Fehler: ",
         .writeError = "Schreibfehler: ",

@@ -156,7 +156,7 @@ extern const Texts EnglishTexts {
             "  bands VALUE...              the colours of a value typed as in the window\n"
             "                              (4k7, \"4.7 k\", 470R, \"10k 1%\"), on the part one\n"
             "                              buys: 4 bands \u00B15 % for two digits, 5 bands \u00B11 %\n"
-            "                              for three\n"
+            "                              for three or a typed \u00B12 % and finer\n"
             "  check MEASURED [COLOUR...]  which readings fit a measured value, and a verdict\n"
             "  smd CODE...                 SMD resistor markings (472, 4R7, 1002, 01C):\n"
             "                              value, tolerance and the bands of a leaded part\n"
@@ -189,6 +189,7 @@ extern const Texts EnglishTexts {
         .noCommand = "a command is missing: read, bands, check, smd or labels",
         .unknownCommand = "unknown command ",
         .unknownOption = "unknown option ",
+        .takesNoValue = " takes no value",
         .missingInput = " needs at least one input",
         .missingBandCount = "--bands needs a band count",
         .badBandCount = "--bands takes 3, 4, 5 or 6, not ",
@@ -203,6 +204,7 @@ extern const Texts EnglishTexts {
         .readError = "standard input could not be read",
         .notMeasured = ": a meter shows no tolerance, coefficient or power rating; give the "
                        "measured value alone",
+        .linkTolerance = ": a zero-ohm link has no tolerance or coefficient; give 0 alone",
 
         // The terminal's own words, where the window's would speak of the window.
         .errorLine = "error: ",

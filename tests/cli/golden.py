@@ -321,9 +321,18 @@ CASES = {
     "check_zero_ohm_link": (["check", "0.02", "black", "black", "black", "gold"], EN, None, 0,
                             "measured 0.02 Ω\nreadings that fit:\n"
                             "  black black black gold: 0 Ω, zero-ohm link (as given)\n", ""),
+    # Nothing measured, nothing in or out of range.
+    "check_open_and_short_not_in_range": (["--json", "check", "-"], EN,
+                                          "OL red red red gold\n0 red red red gold\n", 0,
+                                          ("subset", [{"verdict": "open", "in_range": None},
+                                                      {"verdict": "short", "in_range": None}]),
+                                          ""),
     "check_open_json": (["--json", "check", "OL"], EN, None, 0, [{
         "input": "OL", "verdict": "open", "measured_ohms": None, "reading": None, "in_range": None, "deviation_percent": None,
         "fits": [], "standard_parts": []}], ""),
+    # The C locale groups no thousands.
+    "check_factor_c_locale": (["check", "10M", "yellow", "violet", "red", "gold"], ASCII, None, 0,
+                              "CONTAINS:outside 4.465 kohm ... 4.935 kohm, 2128 x the nominal", ""),
     "check_meter_ten_digits": (["check", "1234567891"], EN, None, 1, None,
                                "“1234567891”: more than a meter shows (at most nine digits"),
     "smd_two_readings": (["smd", "47r"], EN, None, 0, SMD_47R_EN, ""),
@@ -352,6 +361,21 @@ CASES = {
     ]), ""),
     "zero_ohm_link_alike": (["--json", "read", "black"], EN, None, 0, [
         read(["black"], 0, None, None, None, [], typed="black") | {"zero_ohm_link": True}], ""),
+    # A value of 0 is the link too: one black band, no tolerance assumed and none taken.
+    "zero_ohm_link_from_a_value": (["--json", "bands", "0R", "0", "0R0", "0R", "1%"], EN, None, 1,
+                                   [bands(v, **read(["black"], 0, None, None, None, []))
+                                    | {"zero_ohm_link": True} for v in ("0R", "0", "0R0")]
+                                   + [refused("0R 1%", "zero_ohm_link_tolerance",
+                                              "“0R 1%”: a zero-ohm link has no tolerance or "
+                                              "coefficient; give 0 alone")], ""),
+    "zero_ohm_link_from_a_value_text": (["bands", "0R"], DE, None, 0,
+                                        "Farbringe: schwarz\n0 Ω\nNull-Ohm-Brücke, in keiner "
+                                        "Normreihe\n", ""),
+    "check_zero_ohm_link_one_band": (["check", "0.03", "schwarz"], DE, None, 0,
+                                     "CONTAINS:\n  schwarz: 0 Ω", ""),
+    "check_zero_ohm_link_one_band_json": (["--json", "check", "0.03", "black"], EN, None, 0,
+                                          ("subset", [{"fits": [{"colours": ["black"],
+                                                                 "bands": 1}]}]), ""),
     "zero_ohm_link_three_bands": (["--json", "read", "BK", "BK", "BK"], EN, None, 0, (
         "subset", [{"ohms": 0, "tolerance_percent": None, "zero_ohm_link": True}]), ""),
     # Every word belongs to an input: a tolerance, coefficient or power rating to the value
@@ -370,12 +394,20 @@ CASES = {
         {"input": "0.25 W", "error": {"code": "power_without_value"}},
         {"input": "2W", "error": {"code": "power_without_value"}},
         {"input": "0.25 W 1W", "error": {"code": "power_without_value"}}]), ""),
+    # Arguments group as a line does: a rating alone is refused as one, not read as 0.25 Ω.
+    "bands_rating_alone_in_arguments": (["--json", "bands", "0.25", "W", "4k7", "2", "W"], EN,
+                                        None, 1, ("subset", [
+        {"input": "0.25 W", "error": {"code": "power_without_value"}},
+        {"input": "4k7 2 W", "ohms": 4700, "power_rating": "2 W"}]), ""),
     "bands_rating_is_no_second_part": (["bands", "4k7", "0.25", "W"], EN, None, 0,
                                        "CONTAINS:“0.25 W” left out", ""),
     # A meter shows no tolerance: refused, not dropped.
     "check_tolerance_refused": (["--json", "check", "10k", "1%"], EN, None, 1, [
         refused("10k 1%", "not_measured", "“1%”: a meter shows no tolerance, coefficient or "
                 "power rating; give the measured value alone")], ""),
+    "check_open_tolerance_refused": (["--json", "check", "OL", "5%", "red", "red", "red"], EN,
+                                     None, 1, ("subset", [{"input": "OL 5% red red red", "error": {
+                                         "code": "not_measured"}}]), ""),
     "check_tolerance_refused_german": (["check", "4,7k", "J", "gelb", "violett", "rot"], DE, None,
                                        1, None, "„J“: ein Messgerät zeigt keine Toleranz"),
     # One verdict a script can switch on, for every kind of answer.
@@ -390,6 +422,10 @@ CASES = {
     "long_option_abbreviated": (["--vers"], EN, None, 0, "CONTAINS:tavrel 1.0.0\n", ""),
     "long_options_abbreviated_with_values": (["bands", "--js", "--ban=3", "4k7"], EN, None, 0,
                                              ("subset", [{"bands": 3}]), ""),
+    "option_takes_no_value": (["--version=1"], EN, None, 2, None,
+                              "tavrel: “--version” takes no value\n"),
+    "option_takes_no_value_german": (["--js=1", "read", "red", "red", "red"], DE, None, 2, None,
+                                     "tavrel: „--js“ erwartet keinen Wert\n"),
     "option_value_missing": (["bands", "4k7", "--bands"], EN, None, 2, None,
                              "--bands needs a band count"),
     "unknown_letter_among_short_options": (["read", "-Vx", "red"], EN, None, 0,
@@ -398,6 +434,8 @@ CASES = {
     "invisible_and_unicode_spaces_in_arguments": (
         ["\ufeff--json", "bands", "4.7\u2009k", "1\u200bk\u00a01%"], EN, None, 0, ("subset", [
             {"input": "4.7 k", "ohms": 4700}, {"input": "1k 1%", "tolerance_percent": 1}]), ""),
+    "carriage_return_ending_arguments": (["--json", "smd", "472\r"], EN, None, 0,
+                                         ("subset", [{"input": "472", "ohms": 4700}]), ""),
     "invisible_and_unicode_spaces_in_lines": (["--json", "read", "-"], EN,
                                               "red\u2003red\u200b\u3000red\n", 0,
                                               ("subset", [{"ohms": 2200}]), ""),
@@ -441,13 +479,22 @@ CASES = {
                                      "tavrel: " + NOT_A_COLOUR_PINK + "\n"),
     "bands_tolerance_typed_apart": (["--json", "bands", "10k", "1%", "4k7", "J", "100k",
                                      "±5 %", "50ppm"], EN, None, 0, ("SUBSET", [
-        {"ohms": 10000, "bands": 4, "tolerance_percent": 1, "tolerance_assumed": False},
+        {"ohms": 10000, "bands": 5, "tolerance_percent": 1, "tolerance_assumed": False},
         {"ohms": 4700, "bands": 4, "tolerance_percent": 5, "tolerance_assumed": False},
         {"ohms": 100000, "bands": 6, "tolerance_percent": 5, "tempco_ppm_per_K": 50,
          "tolerance_assumed": False, "tempco_assumed": False}]), ""),
     # Terminal words: colours in reading order, the usual tolerance said.
     "read_likely_from_the_other_end": (["read", "red", "violet", "yellow"], EN, None, 0,
                                        "CONTAINS:\nlikely: read from the other end\n", ""),
+    # A typed ±2 % or finer is a 5-band part (6 with a coefficient); --bands 4 stays 4.
+    "bands_fine_tolerance_five_bands": (["--json", "bands", "10k 1%", "10k 2%", "10k 5%",
+                                         "10k 0.1% 25ppm"], EN, None, 0, ("subset", [
+        {"colours": ["brown", "black", "black", "red", "brown"], "tolerance_assumed": False},
+        {"bands": 5, "tolerance_percent": 2}, {"bands": 4, "tolerance_percent": 5},
+        {"bands": 6, "tolerance_percent": 0.1, "tempco_ppm_per_K": 25}]), ""),
+    "bands_fine_tolerance_four_asked": (["--json", "--bands", "4", "bands", "10k 1%"], EN, None,
+                                        0, ("subset", [{"bands": 4, "tolerance_percent": 1}]),
+                                        ""),
     "bands_count_assumes_the_usual_tolerance": (["bands", "--bands", "4", "4k7"], EN, None, 0,
                                                 BANDS_4K7_FOUR, ""),
     "bands_six_assumes_tolerance_and_coefficient": (
