@@ -122,6 +122,8 @@ private slots:
     void refusalStaysOnScreen();
     void bandFieldsTakeWhatIsTypedThere_data();
     void bandFieldsTakeWhatIsTypedThere();
+    void bandFieldTakesOneEntry_data();
+    void bandFieldTakesOneEntry();
 
 private:
     void restart();
@@ -637,7 +639,53 @@ void ValueEntryTest::bandFieldsTakeWhatIsTypedThere()
              value);
     QCOMPARE(label->text(), shown);
     QCOMPARE(form()->bandCountMode(), modeAfter);
-    // The keys stay with the field for another try.
+}
+
+void ValueEntryTest::bandFieldTakesOneEntry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("typed"); // at the field, before the entry ends
+    QTest::addColumn<int>("ending");
+
+    QTest::newRow("tolerance entered") << "Label_T" << int(FourBands) << "J" << int(Qt::Key_Return);
+    QTest::newRow("tolerance dropped") << "Label_T" << int(FourBands) << "2" << int(Qt::Key_Escape);
+    QTest::newRow("tolerance left untyped")
+        << "Label_T" << int(FourBands) << "" << int(Qt::Key_Escape);
+    QTest::newRow("coefficient entered")
+        << "Label_TC" << int(SixBands) << "50" << int(Qt::Key_Return);
+    QTest::newRow("coefficient dropped")
+        << "Label_TC" << int(SixBands) << "5" << int(Qt::Key_Escape);
+}
+
+// One click aims one entry at the field: done or dropped, the keys go back to where a typed key
+// is a value, and the window's shortcuts work again; every later value landed in the field.
+void ValueEntryTest::bandFieldTakesOneEntry()
+{
+    QFETCH(QString, name);
+    QFETCH(int, mode);
+    QFETCH(QString, typed);
+    QFETCH(int, ending);
+
+    selectBands(form(), mode);
+    auto *label = control<Label>(form(), name);
+    click(label);
+    type(form(), typed);
+    press(form(), Qt::Key(ending));
+    QVERIFY(!field()->isVisible());
+    QVERIFY(!label->hasFocus());
+
+    type(form(), QStringLiteral("10k"));
+    press(form(), Qt::Key_Return);
+    QVERIFY(!message()->isVisible());
+    QCOMPARE(control<Label>(form(), "Label_R")->text() + control<Label>(form(), "Label_ME")->text(),
+             QStringLiteral("10k"));
+    QGuiApplication::clipboard()->clear();
+    press(form(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QLatin1String("10")));
+
+    // A new click aims the keys at the field again.
+    click(label);
     QVERIFY(label->hasFocus());
 }
 
