@@ -124,6 +124,8 @@ private slots:
     void bandFieldsTakeWhatIsTypedThere();
     void bandFieldTakesOneEntry_data();
     void bandFieldTakesOneEntry();
+    void zeroOhmLinkKeepsNoTolerance_data();
+    void zeroOhmLinkKeepsNoTolerance();
 
 private:
     void restart();
@@ -687,6 +689,50 @@ void ValueEntryTest::bandFieldTakesOneEntry()
     // A new click aims the keys at the field again.
     click(label);
     QVERIFY(label->hasFocus());
+}
+
+void ValueEntryTest::zeroOhmLinkKeepsNoTolerance_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("before"); // "D:" enters an SMD marking, "" clicks 1 % and 50 ppm/K
+    QTest::addColumn<QString>("link");
+
+    QTest::newRow("marking after a 1 % marking") << int(FourBands) << "D:01C"
+                                                 << "D:000";
+    QTest::newRow("0R on 6 bands") << int(SixBands) << ""
+                                   << "0R";
+    QTest::newRow("0 on 3 bands") << int(ThreeBands) << ""
+                                  << "0";
+}
+
+// A zero-ohm link, typed or from a marking, shows no tolerance or coefficient, neither its
+// count's nor one left from the part before.
+void ValueEntryTest::zeroOhmLinkKeepsNoTolerance()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, before);
+    QFETCH(QString, link);
+
+    selectBands(form(), mode);
+    const auto enter = [this](const QString &text) {
+        if (text.startsWith(QLatin1String("D:")))
+            press(form(), Qt::Key_D, Qt::ControlModifier);
+        type(form(), text.mid(text.startsWith(QLatin1String("D:")) ? 2 : 0));
+        press(form(), Qt::Key_Return);
+    };
+    if (before.isEmpty()) {
+        clickSwatch(form(), Row::Tolerance, Colour::Brown);
+        clickSwatch(form(), Row::TempCo, Colour::Red);
+    } else {
+        enter(before);
+    }
+    enter(link);
+    QVERIFY(!message()->isVisible());
+    QCOMPARE(control<Label>(form(), "Label_R")->text(), QStringLiteral("0"));
+    QCOMPARE(control<Label>(form(), "Label_T")->text(), QString());
+    QCOMPARE(control<Label>(form(), "Label_TC")->text(), QString());
+    QVERIFY(form()->bandCountMode() != ThreeBands);
+    QVERIFY(form()->readingDetails().contains(QLatin1String("zero-ohm link")));
 }
 
 QTEST_MAIN(ValueEntryTest)
