@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QWidget>
 
 namespace tavrel::platform {
@@ -17,7 +18,8 @@ namespace tavrel::platform {
  * placed, a right-aligned one keeps its right edge when its text changes and grows
  * to the left, the others keep their left edge.
  *
- * A label given a focus policy draws a dotted frame in its text colour while it has focus.
+ * A label given a focus policy has a dotted frame in its text colour drawn around it while it
+ * has focus, clear of its text.
  *
  * Zoomed, its design font is drawn at the zoomed size and an auto-size label keeps the edge
  * it grows from at its zoomed design place.
@@ -66,6 +68,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void applyGeometry() override;
     void zoomChanged() override;
 
@@ -82,6 +88,7 @@ private:
     // An auto-size label's design x is its right edge while it grows to the left.
     bool m_anchoredRight = false;
     bool m_pressed = false;
+    QPointer<QWidget> m_focusRing; // made when it first takes the focus; its parent's child
 };
 
 } // namespace tavrel::platform

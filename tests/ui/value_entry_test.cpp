@@ -625,11 +625,14 @@ void ValueEntryTest::bandFieldsTakeWhatIsTypedThere()
     type(form(), QStringLiteral("4k7"));
     press(form(), Qt::Key_Return);
     auto *label = control<Label>(form(), name);
-    const QImage unfocused = label->grab().toImage();
+    QWidget *panel = label->parentWidget();
+    const QImage unfocused = panel->grab().toImage();
+    const QImage text = label->grab().toImage();
     click(label);
     QVERIFY(label->hasFocus());
-    // It shows that it takes the keys.
-    QVERIFY(label->grab().toImage() != unfocused);
+    // It shows that it takes the keys, with a frame around it that leaves its text as it was.
+    QVERIFY(panel->grab().toImage() != unfocused);
+    QCOMPARE(label->grab().toImage(), text);
     QSignalSpy results(form(), &TForm1::resultShown);
     type(form(), typed);
     QVERIFY(field()->isVisible());
