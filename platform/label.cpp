@@ -143,12 +143,26 @@ void Label::paintEvent(QPaintEvent *)
     p.setPen(m_textColor);
     p.setFont(font());
     p.drawText(rect(), int(m_alignment | Qt::AlignTop) | Qt::TextSingleLine, m_text);
+    // Only keyboard focus is ever drawn: a label takes no focus from the mouse.
+    if (hasFocus() && !m_focusAround) {
+        // Its dots and its distance from the edge grow with the zoom, so it stays as easy to see.
+        const int line = zoom().lineWidth();
+        if (line == 1) {
+            p.setPen(QPen(m_textColor, 1, Qt::DotLine));
+            p.drawRect(rect().adjusted(1, 1, -2, -2));
+        } else {
+            QPen pen(m_textColor, line, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin);
+            p.setPen(pen);
+            const qreal middle = 1.5 * line;
+            p.drawRect(QRectF(rect()).adjusted(middle, middle, -middle, -middle));
+        }
+    }
 }
 
 void Label::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    if (!parentWidget())
+    if (!m_focusAround || !parentWidget())
         return;
     if (!m_focusRing)
         m_focusRing = new FocusRing(this);

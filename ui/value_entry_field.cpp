@@ -132,6 +132,8 @@ ValueEntryField::ValueEntryField(BandWindow &form, Language language)
     for (Row row : { Row::Tolerance, Row::TempCo }) {
         platform::Label *field = form.bandField(row);
         field->setFocusPolicy(Qt::ClickFocus);
+        // Its text fills it: a frame inside would cross the glyphs.
+        field->drawFocusAround();
         field->installEventFilter(this);
     }
 }
