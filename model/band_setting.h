@@ -21,6 +21,8 @@ struct BandSetting
     BandCountMode bandCountMode = FourBands;
     std::optional<Colour> tolerance; // left as it is when empty
     std::optional<Colour> tempCo; // left as it is when empty
+    // A zero-ohm link has neither: those left from the part before are cleared, not kept.
+    bool zeroOhmLink = false;
 
     friend bool operator==(const BandSetting &, const BandSetting &) = default;
 };

@@ -25,6 +25,10 @@ ChosenBands ChosenBands::withCount(BandCountMode count) const
 ChosenBands ChosenBands::withSetting(const BandSetting &setting) const
 {
     ChosenBands next = withCount(setting.bandCountMode);
+    if (setting.zeroOhmLink) {
+        next.colours[size_t(Row::Tolerance) - 1].reset();
+        next.colours[size_t(Row::TempCo) - 1].reset();
+    }
     const Bands set = bandsOf(setting);
     const std::span<const Row> rows = set.rows();
     for (size_t i = 0; i < rows.size(); ++i) {

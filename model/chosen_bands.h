@@ -39,7 +39,7 @@ struct ChosenBands
     ChosenBands withCount(BandCountMode count) const;
     /**
      * A setting in one step: its band count and the rows that count shows; an empty tolerance
-     * or coefficient keeps the band's colour.
+     * or coefficient keeps the band's colour, but for a zero-ohm link, which has none.
      */
     ChosenBands withSetting(const BandSetting &setting) const;
 

@@ -36,8 +36,13 @@ EntryResult bandsFor(ExactOhms value, BandCountMode mode)
     BandSetting &s = result.setting;
     s.bandCountMode = info(mode).mode;
     s.digits = { Colour::Black, Colour::Black, Colour::Black };
-    if (value.significand == 0)
+    if (value.significand == 0) {
+        // Three bands imply 20 %, a tolerance the link does not have.
+        if (s.bandCountMode == ThreeBands)
+            s.bandCountMode = FourBands;
+        s.zeroOhmLink = true;
         return result;
+    }
     if (value.significand < 0) {
         result.error = EntryError::NotAValue;
         return result;

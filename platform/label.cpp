@@ -11,6 +11,48 @@
 
 namespace tavrel::platform {
 
+namespace {
+
+// The focus frame, drawn around a label rather than on it: a label's text may fill it to its
+// edges, where a frame inside would cross the glyphs ("1" read as "I").
+class FocusRing : public QWidget
+{
+public:
+    explicit FocusRing(Label *label) : QWidget(label->parentWidget()), m_label(label)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    void follow()
+    {
+        // One line of the frame and one of space, both growing with the zoom.
+        const int m = 2 * m_label->zoom().lineWidth();
+        setGeometry(m_label->geometry().adjusted(-m, -m, m, m));
+        raise();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const int line = m_label->zoom().lineWidth();
+        QPen pen(m_label->textColor(), line, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin);
+        p.setPen(pen);
+        if (line == 1) {
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        } else {
+            const qreal middle = 0.5 * line;
+            p.drawRect(QRectF(rect()).adjusted(middle, middle, -middle, -middle));
+        }
+    }
+
+private:
+    Label *m_label;
+};
+
+} // namespace
+
 Label::Label(QWidget *parent, const Design &design)
     : QWidget(parent), Zoomable(this, design.geometry), m_text(design.text), m_size(design.size),
       m_alignment(design.alignment), m_background(design.background), m_textColor(design.textColor),
@@ -102,7 +144,7 @@ void Label::paintEvent(QPaintEvent *)
     p.setFont(font());
     p.drawText(rect(), int(m_alignment | Qt::AlignTop) | Qt::TextSingleLine, m_text);
     // Only keyboard focus is ever drawn: a label takes no focus from the mouse.
-    if (hasFocus()) {
+    if (hasFocus() && !m_focusAround) {
         // Its dots and its distance from the edge grow with the zoom, so it stays as easy to see.
         const int line = zoom().lineWidth();
         if (line == 1) {
@@ -115,6 +157,38 @@ void Label::paintEvent(QPaintEvent *)
             p.drawRect(QRectF(rect()).adjusted(middle, middle, -middle, -middle));
         }
     }
+}
+
+void Label::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (!m_focusAround || !parentWidget())
+        return;
+    if (!m_focusRing)
+        m_focusRing = new FocusRing(this);
+    static_cast<FocusRing *>(m_focusRing.data())->follow();
+    m_focusRing->show();
+}
+
+void Label::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    if (m_focusRing)
+        m_focusRing->hide();
+}
+
+void Label::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (m_focusRing && m_focusRing->isVisible())
+        static_cast<FocusRing *>(m_focusRing.data())->follow();
+}
+
+void Label::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_focusRing && m_focusRing->isVisible())
+        static_cast<FocusRing *>(m_focusRing.data())->follow();
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

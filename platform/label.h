@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QWidget>
 
 namespace tavrel::platform {
@@ -17,7 +18,8 @@ namespace tavrel::platform {
  * placed, a right-aligned one keeps its right edge when its text changes and grows
  * to the left, the others keep their left edge.
  *
- * A label given a focus policy draws a dotted frame in its text colour while it has focus.
+ * A label given a focus policy draws a dotted frame in its text colour while it has focus:
+ * inside its edges, or around it, clear of a text that fills it, once drawFocusAround() is called.
  *
  * Zoomed, its design font is drawn at the zoomed size and an auto-size label keeps the edge
  * it grows from at its zoomed design place.
@@ -55,6 +57,9 @@ public:
     /** A click made without the mouse: by the keyboard or by assistive tools. */
     void press() { emit clicked(); }
 
+    /** Its focus frame drawn around it from now on, not inside its edges. */
+    void drawFocusAround() { m_focusAround = true; }
+
     QRect designGeometry() const override;
     void moveInDesign(QPoint topLeft) override;
 
@@ -66,6 +71,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void applyGeometry() override;
     void zoomChanged() override;
 
@@ -82,6 +91,8 @@ private:
     // An auto-size label's design x is its right edge while it grows to the left.
     bool m_anchoredRight = false;
     bool m_pressed = false;
+    bool m_focusAround = false;
+    QPointer<QWidget> m_focusRing; // made when it first takes the focus; its parent's child
 };
 
 } // namespace tavrel::platform

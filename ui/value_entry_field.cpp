@@ -132,6 +132,8 @@ ValueEntryField::ValueEntryField(BandWindow &form, Language language)
     for (Row row : { Row::Tolerance, Row::TempCo }) {
         platform::Label *field = form.bandField(row);
         field->setFocusPolicy(Qt::ClickFocus);
+        // Its text fills it: a frame inside would cross the glyphs.
+        field->drawFocusAround();
         field->installEventFilter(this);
     }
 }
@@ -144,8 +146,10 @@ void ValueEntryField::open(const QString &typed)
 void ValueEntryField::openAs(Takes kind, const QString &typed)
 {
     QWidget *focus = m_form->widget()->focusWidget();
+    // A tolerance or coefficient field takes the keys for one entry only: done or dropped, they
+    // go back to the window, where a typed key is a value again, until the field is clicked anew.
     if (!m_edit->isVisible() && focus != m_edit)
-        m_returnFocus = focus;
+        m_returnFocus = kind == Takes::Tolerance || kind == Takes::TempCo ? nullptr : focus;
     if (m_takes == Takes::Measurement && kind != Takes::Measurement)
         m_form->endMeasurement();
     m_takes = kind;

@@ -7,7 +7,8 @@
 // sets the bands it calls for in one step, Esc or a click elsewhere drops it. "+" and "-", and
 // the wheel over the drawing or the result, step through the standard values. Clicked, the
 // tolerance and the coefficient field take the keyboard (a dotted frame shows it); what is typed
-// there opens the field over them, for a tolerance or a coefficient. Opened for a measurement
+// there opens the field over them, for a tolerance or a coefficient, and once that entry is done
+// or dropped the keys go back to the window. Opened for a measurement
 // (Ctrl+M), the field reads a measured resistance and hands it to the window, which answers in
 // a popup; the field stays open with the reading answered, and the next one typed is a reading
 // too. Opened for an SMD marking (Ctrl+D), it reads a marking and hands it to the window, which

@@ -68,6 +68,16 @@ const Case Cases[] = {
       SixBands,
       { Yellow, Violet, Blue, Red, Brown, Red },
       true },
+    { "zero-ohm link leaves no tolerance or coefficient behind",
+      [](ChosenBands b) {
+          BandSetting link = setting(SixBands, { Black, Black, Black }, Black);
+          link.zeroOhmLink = true;
+          return b.withSetting(setting(SixBands, { Brown, Black, Blue }, Red, Brown, Red))
+              .withSetting(link);
+      },
+      SixBands,
+      { Black, Black, Black, Black, {}, {} },
+      true },
     { "3 bands set no third digit",
       [](ChosenBands b) {
           return b.withSetting(setting(ThreeBands, { Red, Red, Violet }, Gold));

@@ -36,6 +36,14 @@ constexpr BandSetting bands(BandCountMode mode, Colour d1, Colour d2, Colour mul
     return bands(mode, d1, d2, Black, multiplier);
 }
 
+// Black digits and multiplier that clear any tolerance and coefficient left from before.
+constexpr BandSetting zeroOhmLink(BandCountMode mode)
+{
+    BandSetting s = bands(mode, Black, Black, Black, Black);
+    s.zeroOhmLink = true;
+    return s;
+}
+
 constexpr BandSetting with(BandSetting s, std::optional<Colour> tolerance,
                            std::optional<Colour> tempCo = std::nullopt)
 {
@@ -80,8 +88,11 @@ const EntryCase EntryCases[] = {
     { "RkmGiga", "1G0", FourBands, bands(FourBands, Brown, Black, Grey) },
     { "RkmWithOmega", "4k7 \u03A9", FourBands, bands(FourBands, Yellow, Violet, Red) },
     // Zero, and the band counts.
-    { "Zero", "0", FourBands, bands(FourBands, Black, Black, Black) },
-    { "ZeroRkm", "0R", FiveBands, bands(FiveBands, Black, Black, Black, Black) },
+    { "Zero", "0", FourBands, zeroOhmLink(FourBands) },
+    { "ZeroRkm", "0R", FiveBands, zeroOhmLink(FiveBands) },
+    { "ZeroOnSixBands", "0R", SixBands, zeroOhmLink(SixBands) },
+    // Three bands would give the link the 20 % they imply.
+    { "ZeroNotOnThreeBands", "0", ThreeBands, zeroOhmLink(FourBands) },
     { "ThreeDigitsSwitchFourToFive", "475R", FourBands,
       bands(FiveBands, Yellow, Violet, Green, Black) },
     { "ThreeDigitsSwitchThreeToFive", "4k75", ThreeBands,
@@ -419,7 +430,9 @@ TEST(EntryRoundTrip, EveryShownValueReadsBackAsItself)
         const ResultTexts back =
             EvaluateResult(stateOf(r.setting), r.setting.bandCountMode, ".", "");
         EXPECT_EQ(back.ValueText + back.PrefixText, typed) << "mode " << sel.mode;
-        EXPECT_EQ(r.setting.bandCountMode, sel.mode) << typed;
+        // A zero-ohm link leaves the three bands that imply 20 %.
+        const bool link = r.setting.zeroOhmLink && sel.mode == ThreeBands;
+        EXPECT_EQ(r.setting.bandCountMode, link ? FourBands : sel.mode) << typed;
     });
 }
 

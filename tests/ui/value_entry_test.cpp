@@ -122,6 +122,10 @@ private slots:
     void refusalStaysOnScreen();
     void bandFieldsTakeWhatIsTypedThere_data();
     void bandFieldsTakeWhatIsTypedThere();
+    void bandFieldTakesOneEntry_data();
+    void bandFieldTakesOneEntry();
+    void zeroOhmLinkKeepsNoTolerance_data();
+    void zeroOhmLinkKeepsNoTolerance();
 
 private:
     void restart();
@@ -621,11 +625,14 @@ void ValueEntryTest::bandFieldsTakeWhatIsTypedThere()
     type(form(), QStringLiteral("4k7"));
     press(form(), Qt::Key_Return);
     auto *label = control<Label>(form(), name);
-    const QImage unfocused = label->grab().toImage();
+    QWidget *panel = label->parentWidget();
+    const QImage unfocused = panel->grab().toImage();
+    const QImage text = label->grab().toImage();
     click(label);
     QVERIFY(label->hasFocus());
-    // It shows that it takes the keys.
-    QVERIFY(label->grab().toImage() != unfocused);
+    // It shows that it takes the keys, with a frame around it that leaves its text as it was.
+    QVERIFY(panel->grab().toImage() != unfocused);
+    QCOMPARE(label->grab().toImage(), text);
     QSignalSpy results(form(), &TForm1::resultShown);
     type(form(), typed);
     QVERIFY(field()->isVisible());
@@ -637,8 +644,98 @@ void ValueEntryTest::bandFieldsTakeWhatIsTypedThere()
              value);
     QCOMPARE(label->text(), shown);
     QCOMPARE(form()->bandCountMode(), modeAfter);
-    // The keys stay with the field for another try.
+}
+
+void ValueEntryTest::bandFieldTakesOneEntry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("typed"); // at the field, before the entry ends
+    QTest::addColumn<int>("ending");
+
+    QTest::newRow("tolerance entered") << "Label_T" << int(FourBands) << "J" << int(Qt::Key_Return);
+    QTest::newRow("tolerance dropped") << "Label_T" << int(FourBands) << "2" << int(Qt::Key_Escape);
+    QTest::newRow("tolerance left untyped")
+        << "Label_T" << int(FourBands) << "" << int(Qt::Key_Escape);
+    QTest::newRow("coefficient entered")
+        << "Label_TC" << int(SixBands) << "50" << int(Qt::Key_Return);
+    QTest::newRow("coefficient dropped")
+        << "Label_TC" << int(SixBands) << "5" << int(Qt::Key_Escape);
+}
+
+// One click aims one entry at the field: done or dropped, the keys go back to where a typed key
+// is a value, and the window's shortcuts work again; every later value landed in the field.
+void ValueEntryTest::bandFieldTakesOneEntry()
+{
+    QFETCH(QString, name);
+    QFETCH(int, mode);
+    QFETCH(QString, typed);
+    QFETCH(int, ending);
+
+    selectBands(form(), mode);
+    auto *label = control<Label>(form(), name);
+    click(label);
+    type(form(), typed);
+    press(form(), Qt::Key(ending));
+    QVERIFY(!field()->isVisible());
+    QVERIFY(!label->hasFocus());
+
+    type(form(), QStringLiteral("10k"));
+    press(form(), Qt::Key_Return);
+    QVERIFY(!message()->isVisible());
+    QCOMPARE(control<Label>(form(), "Label_R")->text() + control<Label>(form(), "Label_ME")->text(),
+             QStringLiteral("10k"));
+    QGuiApplication::clipboard()->clear();
+    press(form(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QLatin1String("10")));
+
+    // A new click aims the keys at the field again.
+    click(label);
     QVERIFY(label->hasFocus());
+}
+
+void ValueEntryTest::zeroOhmLinkKeepsNoTolerance_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("before"); // "D:" enters an SMD marking, "" clicks 1 % and 50 ppm/K
+    QTest::addColumn<QString>("link");
+
+    QTest::newRow("marking after a 1 % marking") << int(FourBands) << "D:01C"
+                                                 << "D:000";
+    QTest::newRow("0R on 6 bands") << int(SixBands) << ""
+                                   << "0R";
+    QTest::newRow("0 on 3 bands") << int(ThreeBands) << ""
+                                  << "0";
+}
+
+// A zero-ohm link, typed or from a marking, shows no tolerance or coefficient, neither its
+// count's nor one left from the part before.
+void ValueEntryTest::zeroOhmLinkKeepsNoTolerance()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, before);
+    QFETCH(QString, link);
+
+    selectBands(form(), mode);
+    const auto enter = [this](const QString &text) {
+        if (text.startsWith(QLatin1String("D:")))
+            press(form(), Qt::Key_D, Qt::ControlModifier);
+        type(form(), text.mid(text.startsWith(QLatin1String("D:")) ? 2 : 0));
+        press(form(), Qt::Key_Return);
+    };
+    if (before.isEmpty()) {
+        clickSwatch(form(), Row::Tolerance, Colour::Brown);
+        clickSwatch(form(), Row::TempCo, Colour::Red);
+    } else {
+        enter(before);
+    }
+    enter(link);
+    QVERIFY(!message()->isVisible());
+    QCOMPARE(control<Label>(form(), "Label_R")->text(), QStringLiteral("0"));
+    QCOMPARE(control<Label>(form(), "Label_T")->text(), QString());
+    QCOMPARE(control<Label>(form(), "Label_TC")->text(), QString());
+    QVERIFY(form()->bandCountMode() != ThreeBands);
+    QVERIFY(form()->readingDetails().contains(QLatin1String("zero-ohm link")));
 }
 
 QTEST_MAIN(ValueEntryTest)
