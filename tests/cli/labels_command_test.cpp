@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -106,6 +107,43 @@ TEST(LabelsCommand, RefusesWrongUse)
         EXPECT_TRUE(said.starts_with(c.message)) << said;
         EXPECT_TRUE(said.ends_with("Try \u201Ctavrel --help\u201D.\n")) << said;
         EXPECT_EQ(std::ftell(out), 0);
+        std::fclose(out);
+        std::fclose(err);
+    }
+    std::FILE *written = std::fopen("x.pdf", "rb");
+    EXPECT_EQ(written, nullptr);
+    if (written)
+        std::fclose(written);
+}
+
+// A misspelt colour, typed as one argument or apart, is refused as read refuses it, not as
+// no value; with every input refused, nothing is written.
+TEST(LabelsCommand, RefusesAMisspeltColourAsNoColour)
+{
+    struct ColourCase
+    {
+        Args arguments;
+        const char *report;
+    };
+    const ColourCase cases[] = {
+        { { "labels", "--json", "-o", "x.pdf", "brwn black red gold" },
+          "{\"input\":\"brwn black red gold\",\"error\":{\"code\":\"not_a_colour\","
+          "\"message\":\"\u201Cbrwn\u201D is not a colour; " },
+        { { "labels", "--json", "-o", "x.pdf", "yelow", "violet", "red", "gold" },
+          "{\"input\":\"yelow violet red gold\",\"error\":{\"code\":\"not_a_colour\","
+          "\"message\":\"\u201Cyelow\u201D is not a colour; " },
+    };
+    for (const ColourCase &c : cases) {
+        SCOPED_TRACE(c.report);
+        std::FILE *out = std::tmpfile();
+        std::FILE *err = std::tmpfile();
+        Settings settings;
+        EXPECT_EQ(run(c.arguments, settings, { stdin, out, err }), SomeRefused);
+        std::string said(1024, '\0');
+        std::rewind(out);
+        said.resize(std::fread(said.data(), 1, said.size(), out));
+        EXPECT_TRUE(said.starts_with(c.report)) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         std::fclose(out);
         std::fclose(err);
     }
