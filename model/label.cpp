@@ -28,8 +28,13 @@ LabelContent labelOf(const BandState &state, BandCountMode mode, Language langua
     const bool link = ohms && ohms->significand == 0;
     for (size_t i = 0; i < (link ? 1 : bands.count()); ++i) {
         const Colour c = bands.colours[i].value_or(Colour::Black);
-        label.bands.push_back(info(c).rgb);
+        label.bands.push_back(c);
         label.colours.append(i > 0 ? Between : "").append(colourName(c, language));
+        label.colourCodes.append(i > 0 ? Between : "").append(iecCode(c));
+    }
+    if (!link) {
+        for (const Row row : bands.rows())
+            label.apart += row == Row::Tolerance || row == Row::TempCo ? 1 : 0;
     }
     ResultTexts result = EvaluateResult(state, mode, decimalMark, thousandsMark);
     if (link) {

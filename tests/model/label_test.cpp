@@ -176,6 +176,7 @@ TEST(Label, ShowsColoursValueAndCodes)
         const char *value;
         const char *codes;
         size_t bandCount;
+        size_t apart; // bands at the reading end
     };
     using C = Colour;
     const BandSetting fourBands { { C::Yellow, C::Violet }, C::Red, FourBands, C::Gold, {} };
@@ -188,14 +189,14 @@ TEST(Label, ShowsColoursValueAndCodes)
     const BandSetting fourBlack { { C::Black, C::Black }, C::Black, FourBands, C::Gold, {} };
     const LabelCase cases[] = {
         { fourBands, Language::English, "yellow · violet · red · gold", "4.7 kΩ ±5 %",
-          "SMD 472 · 4701", 4 },
+          "SMD 472 · 4701", 4, 1 },
         { fourBands, Language::German, "gelb · violett · rot · gold", "4,7 kΩ ±5 %",
-          "SMD 472 · 4701", 4 },
+          "SMD 472 · 4701", 4, 1 },
         { sixBands, Language::English, "brown · black · black · red · brown · red",
-          "10 kΩ ±1 %, 50 ppm/K", "SMD 103 · 1002 · 01C", 6 },
-        { threeBands, Language::German, "rot · rot · gold", "2,2 Ω ±20 %", "SMD 2R2 · 2R20", 3 },
-        { threeBlack, Language::English, "black", "0 Ω, zero-ohm link", "SMD 000 · 0000", 1 },
-        { fourBlack, Language::German, "schwarz", "0 Ω, Null-Ohm-Brücke", "SMD 000 · 0000", 1 },
+          "10 kΩ ±1 %, 50 ppm/K", "SMD 103 · 1002 · 01C", 6, 2 },
+        { threeBands, Language::German, "rot · rot · gold", "2,2 Ω ±20 %", "SMD 2R2 · 2R20", 3, 0 },
+        { threeBlack, Language::English, "black", "0 Ω, zero-ohm link", "SMD 000 · 0000", 1, 0 },
+        { fourBlack, Language::German, "schwarz", "0 Ω, Null-Ohm-Brücke", "SMD 000 · 0000", 1, 0 },
     };
     for (const LabelCase &c : cases) {
         SCOPED_TRACE(c.colours);
@@ -206,7 +207,8 @@ TEST(Label, ShowsColoursValueAndCodes)
         EXPECT_EQ(label.value, c.value);
         EXPECT_EQ(label.codes, c.codes);
         ASSERT_EQ(label.bands.size(), c.bandCount);
-        EXPECT_EQ(label.bands.front(), info(c.bands.digits[0]).rgb);
+        EXPECT_EQ(label.bands.front(), c.bands.digits[0]);
+        EXPECT_EQ(label.apart, c.apart);
     }
 }
 
