@@ -13,6 +13,38 @@ namespace {
 
 using Args = std::vector<std::string_view>;
 
+// What a run of the command said, and whether it left x.pdf behind.
+struct Ran
+{
+    int status;
+    std::string out, err;
+};
+
+std::string readBack(std::FILE *file)
+{
+    std::string said(1024, '\0');
+    std::rewind(file);
+    said.resize(std::fread(said.data(), 1, said.size(), file));
+    std::fclose(file);
+    return said;
+}
+
+Ran ran(const Args &arguments)
+{
+    std::FILE *out = std::tmpfile();
+    std::FILE *err = std::tmpfile();
+    const int status = run(arguments, Settings {}, { stdin, out, err });
+    return { status, readBack(out), readBack(err) };
+}
+
+bool pdfWritten()
+{
+    std::FILE *written = std::fopen("x.pdf", "rb");
+    if (written)
+        std::fclose(written);
+    return written != nullptr;
+}
+
 // What a command line leaves for every command's reading, and the labels options taken out.
 TEST(LabelsCommand, TakesItsOwnOptions)
 {
@@ -97,23 +129,13 @@ TEST(LabelsCommand, RefusesWrongUse)
     };
     for (const UsageCase &c : cases) {
         SCOPED_TRACE(c.message);
-        std::FILE *out = std::tmpfile();
-        std::FILE *err = std::tmpfile();
-        Settings settings;
-        EXPECT_EQ(run(c.arguments, settings, { stdin, out, err }), UsageFault);
-        std::string said(512, '\0');
-        std::rewind(err);
-        said.resize(std::fread(said.data(), 1, said.size(), err));
-        EXPECT_TRUE(said.starts_with(c.message)) << said;
-        EXPECT_TRUE(said.ends_with("Try \u201Ctavrel --help\u201D.\n")) << said;
-        EXPECT_EQ(std::ftell(out), 0);
-        std::fclose(out);
-        std::fclose(err);
+        const Ran r = ran(c.arguments);
+        EXPECT_EQ(r.status, UsageFault);
+        EXPECT_TRUE(r.err.starts_with(c.message)) << r.err;
+        EXPECT_TRUE(r.err.ends_with("Try \u201Ctavrel --help\u201D.\n")) << r.err;
+        EXPECT_EQ(r.out, "");
     }
-    std::FILE *written = std::fopen("x.pdf", "rb");
-    EXPECT_EQ(written, nullptr);
-    if (written)
-        std::fclose(written);
+    EXPECT_FALSE(pdfWritten());
 }
 
 // A misspelt colour, typed as one argument or apart, is refused as read refuses it, not as
@@ -135,22 +157,12 @@ TEST(LabelsCommand, RefusesAMisspeltColourAsNoColour)
     };
     for (const ColourCase &c : cases) {
         SCOPED_TRACE(c.report);
-        std::FILE *out = std::tmpfile();
-        std::FILE *err = std::tmpfile();
-        Settings settings;
-        EXPECT_EQ(run(c.arguments, settings, { stdin, out, err }), SomeRefused);
-        std::string said(1024, '\0');
-        std::rewind(out);
-        said.resize(std::fread(said.data(), 1, said.size(), out));
-        EXPECT_TRUE(said.starts_with(c.report)) << said;
-        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-        std::fclose(out);
-        std::fclose(err);
+        const Ran r = ran(c.arguments);
+        EXPECT_EQ(r.status, SomeRefused);
+        EXPECT_TRUE(r.out.starts_with(c.report)) << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
     }
-    std::FILE *written = std::fopen("x.pdf", "rb");
-    EXPECT_EQ(written, nullptr);
-    if (written)
-        std::fclose(written);
+    EXPECT_FALSE(pdfWritten());
 }
 
 } // namespace

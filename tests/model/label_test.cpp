@@ -210,6 +210,9 @@ TEST(Label, ShowsColoursValueAndCodes)
         EXPECT_EQ(label.bands.front(), c.bands.digits[0]);
         EXPECT_EQ(label.apart, c.apart);
     }
+    // The codes in place of the words where the words would be too small, in any language.
+    EXPECT_EQ(labelOf(stateOf(sixBands), SixBands, Language::German, ",", "").colourCodes,
+              "BN · BK · BK · RD · BN · RD");
 }
 
 TEST(Label, PagesCountSkippedLabels)
