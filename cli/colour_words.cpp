@@ -12,11 +12,6 @@ namespace tavrel::cli {
 
 namespace {
 
-// Black to gold, in palette order.
-constexpr std::array<std::string_view, ColourCount> IecCodes {
-    "BK", "BN", "RD", "OG", "YE", "GN", "BU", "VT", "GY", "WH", "SR", "GD",
-};
-
 // Common spellings beside the names the details write.
 struct Spelling
 {
@@ -89,11 +84,6 @@ std::optional<Colour> colourFromWord(std::string_view word)
             return w.colour;
     }
     return std::nullopt;
-}
-
-std::string_view iecCode(Colour colour)
-{
-    return IecCodes[size_t(colour)];
 }
 
 } // namespace tavrel::cli

@@ -4,6 +4,7 @@
 // Colours as a terminal user types them: the names the details write, in English and German,
 // and the letter codes of IEC 60757.
 
+#include "model/band_names.h" // iecCode
 #include "model/colour_table.h"
 
 #include <optional>
@@ -17,8 +18,5 @@ namespace tavrel::cli {
  * "gray" and "purple". Nothing for any other word.
  */
 std::optional<Colour> colourFromWord(std::string_view word);
-
-/** The IEC 60757 code of a colour: "BK" for black to "SR" for silver and "GD" for gold. */
-std::string_view iecCode(Colour colour);
 
 } // namespace tavrel::cli

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 
+#include "cli/colour_words.h"
+
 #include "model/utf8.h"
 #include "model/value_entry.h"
 
@@ -98,8 +100,16 @@ bool isRating(const std::string &words)
     return parseValue(words).error == EntryError::PowerWithoutValue;
 }
 
-// The values of bands: one input per value, with the words after it that belong to it.
-std::vector<Input> valueInputs(std::span<const std::string> words)
+// A word of a part's colours, or one meant as such: it names a colour, or it is no value.
+bool colourish(std::string_view word)
+{
+    return colourFromWord(word) || parseValue(word).error;
+}
+
+// The values of bands: one input per value, with the words after it that belong to it. With
+// colours too, a run of colour words is one part's colours, as read takes them, and a misspelt
+// word among them goes with them so that it is refused as no colour.
+std::vector<Input> valueInputs(std::span<const std::string> words, bool colours)
 {
     std::vector<Input> inputs;
     for (size_t i = 0; i < words.size();) {
@@ -120,6 +130,17 @@ std::vector<Input> valueInputs(std::span<const std::string> words)
         if (taken == 0 && i + 1 < words.size() && isRating(words[i] + " " + words[i + 1])) {
             inputs.push_back({ words[i] + " " + words[i + 1] });
             taken = 2;
+        }
+        if (taken == 0 && colours) {
+            size_t end = i;
+            bool named = false;
+            for (; end < words.size() && colourish(words[end]); ++end)
+                named = named || colourFromWord(words[end]).has_value();
+            if (named) {
+                inputs.push_back(
+                    { inputText(Input(words.begin() + long(i), words.begin() + long(end))) });
+                taken = end - i;
+            }
         }
         if (taken == 0) {
             inputs.push_back({ words[i] });
@@ -255,7 +276,7 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
         return line;
     const std::vector<std::string> texts(inputs.begin(), inputs.end());
     if (line.command == Command::Bands || line.command == Command::Labels)
-        line.inputs = valueInputs(texts);
+        line.inputs = valueInputs(texts, line.command == Command::Labels);
     else if (line.command == Command::Smd)
         for (const std::string &marking : texts)
             line.inputs.push_back({ marking });

@@ -85,12 +85,14 @@ std::string sheetList(Language language)
     return list;
 }
 
-// A label's reading: colours when the input's words are colours, else a value.
+// A label's reading: colours when a word of the input names one, else a value. A misspelt
+// colour among colours is thus refused as no colour, not as no value.
 std::variant<Reading, Refusal> readingOfInput(const Input &input, const Settings &settings)
 {
     const Language language = settings.locale.language;
     std::vector<std::string> words = inputFromLine(Command::Read, inputText(input));
-    if (!words.empty() && colourFromWord(words.front())) {
+    if (std::ranges::any_of(words,
+                            [](const std::string &w) { return colourFromWord(w).has_value(); })) {
         const ColourReading r = readColours(words, language);
         if (r.refusal)
             return *r.refusal;

@@ -18,7 +18,9 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -45,6 +47,33 @@ QColor colourOf(tavrel::Rgb rgb)
     return { rgb.r, rgb.g, rgb.b };
 }
 
+// The bands' colours on paper. The window's palette is made for a screen: its brown is a dark
+// red and its violet a pink once printed. A light band gets a dark edge against the light body.
+struct PrintColour
+{
+    QColor colour;
+    bool edged;
+};
+const std::array<PrintColour, tavrel::ColourCount> PrintColours { {
+    { QColor(0, 0, 0), false }, // black
+    { QColor(122, 69, 24), false }, // brown
+    { QColor(210, 20, 20), false }, // red
+    { QColor(245, 128, 0), false }, // orange
+    { QColor(255, 222, 0), true }, // yellow
+    { QColor(0, 150, 60), false }, // green
+    { QColor(0, 85, 200), false }, // blue
+    { QColor(128, 48, 168), false }, // violet
+    { QColor(128, 128, 128), false }, // grey
+    { QColor(255, 255, 255), true }, // white
+    { QColor(192, 192, 192), true }, // silver
+    { QColor(200, 160, 40), true }, // gold
+} };
+
+const PrintColour &printColour(tavrel::Colour colour)
+{
+    return PrintColours[size_t(colour)];
+}
+
 // Qt's own messages (fonts, platform) stay off the terminal: the command says what failed.
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) { }
 
@@ -58,8 +87,8 @@ QString labelFamily()
 }
 
 // The largest size up to maxPoints at which text fits box (in dots).
-QFont fitted(QFont font, double maxPoints, const QString &text, const QSizeF &box,
-             QPaintDevice *device)
+double fittedPoints(QFont font, double maxPoints, const QString &text, const QSizeF &box,
+                    QPaintDevice *device)
 {
     font.setPointSizeF(maxPoints);
     const QFontMetricsF metrics(font, device);
@@ -67,43 +96,83 @@ QFont fitted(QFont font, double maxPoints, const QString &text, const QSizeF &bo
     double scale = std::min(1.0, box.height() / metrics.height());
     if (width > 0)
         scale = std::min(scale, box.width() / width);
-    font.setPointSizeF(std::max(1.0, maxPoints * scale * 0.98));
+    return std::max(1.0, maxPoints * scale * 0.98);
+}
+
+QFont sized(QFont font, double points)
+{
+    font.setPointSizeF(points);
     return font;
 }
 
-void drawLine(QPainter &p, const QRectF &box, const QString &text, QFont font, double maxPoints)
+void drawLine(QPainter &p, const QRectF &box, const QString &text, const QFont &font,
+              double maxPoints)
 {
     if (text.isEmpty())
         return;
-    p.setFont(fitted(std::move(font), maxPoints, text, box.size(), p.device()));
+    p.setFont(sized(font, fittedPoints(font, maxPoints, text, box.size(), p.device())));
     p.setPen(Ink);
     p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
-// The part drawn in its colours: leads, body and bands, top band at the left.
-// The value in its box: on one line, or with the coefficient on a second where one line
-// would shrink it below two thirds of its size.
-void drawValue(QPainter &p, const QRectF &box, const QString &text, const QFont &font,
-               double maxPoints)
+// Below this a word is no longer read at arm's length: the colours go by their codes.
+constexpr double LegiblePoints = 6;
+
+// The colours in words, or in their codes where the words would shrink below legible.
+void drawColours(QPainter &p, const QRectF &box, const LabelContent &label, const QFont &font,
+                 double maxPoints)
+{
+    const QString words = QString::fromStdString(label.colours);
+    const bool fits = fittedPoints(font, maxPoints, words, box.size(), p.device()) >= LegiblePoints;
+    drawLine(p, box, fits ? words : QString::fromStdString(label.colourCodes), font, maxPoints);
+}
+
+// A value line and, after ", ", what may go on a second line: the coefficient, or the name of
+// a zero-ohm link.
+std::pair<QString, QString> valueParts(const QString &text)
 {
     const qsizetype comma = text.indexOf(QStringLiteral(", "));
-    const QFont one = fitted(font, maxPoints, text, box.size(), p.device());
-    if (comma < 0 || one.pointSizeF() >= maxPoints * 2 / 3) {
-        drawLine(p, box, text, font, maxPoints);
+    if (comma < 0)
+        return { text, QString() };
+    return { text.left(comma), text.mid(comma + 2) };
+}
+
+// The size a value needs: on one line, or on two where that is larger.
+double valuePoints(const QString &text, const QFont &font, double maxPoints, const QRectF &box,
+                   QPaintDevice *device)
+{
+    const double one = fittedPoints(font, maxPoints, text, box.size(), device);
+    const auto [first, second] = valueParts(text);
+    if (second.isEmpty())
+        return one;
+    const QSizeF half(box.width(), box.height() / 2);
+    return std::max(one,
+                    std::min(fittedPoints(font, maxPoints, first, half, device),
+                             fittedPoints(font, maxPoints, second, half, device)));
+}
+
+// The value at the sheet's one size: on one line where it fits, else with its second part on a
+// line of its own.
+void drawValue(QPainter &p, const QRectF &box, const QString &text, const QFont &font,
+               double points)
+{
+    const QFont f = sized(font, points);
+    p.setFont(f);
+    p.setPen(Ink);
+    const auto [first, second] = valueParts(text);
+    if (second.isEmpty() || QFontMetricsF(f, p.device()).horizontalAdvance(text) <= box.width()) {
+        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
         return;
     }
     const QRectF upper(box.topLeft(), QSizeF(box.width(), box.height() / 2));
-    const QString first = text.left(comma);
-    const QString second = text.mid(comma + 2);
-    const QString longer = first.size() >= second.size() ? first : second;
-    const QFont both = fitted(font, maxPoints, longer, upper.size(), p.device());
-    p.setFont(both);
-    p.setPen(Ink);
     p.drawText(upper, Qt::AlignLeft | Qt::AlignBottom, first);
     p.drawText(upper.translated(0, upper.height()), Qt::AlignLeft | Qt::AlignTop, second);
 }
 
-void drawBands(QPainter &p, const QRectF &box, const std::vector<tavrel::Rgb> &bands)
+// The part drawn in its colours: leads, body and bands, top band at the left. As on a real
+// part, the tolerance (and coefficient) bands stand apart from the others by a wider gap, so
+// the end to read from shows.
+void drawBands(QPainter &p, const QRectF &box, const LabelContent &label)
 {
     const double leadWidth = 0.6 * Dots;
     p.setPen(Qt::NoPen);
@@ -112,58 +181,108 @@ void drawBands(QPainter &p, const QRectF &box, const std::vector<tavrel::Rgb> &b
     const QRectF body(box.left() + box.width() * 0.12, box.top(), box.width() * 0.76, box.height());
     QPainterPath outline;
     outline.addRoundedRect(body, body.height() * 0.3, body.height() * 0.3);
-    // Edges keep white, yellow and silver bands apart from the body in black and white print.
-    p.setPen(QPen(BandEdge, 0.15 * Dots));
+    const QPen edge(BandEdge, 0.15 * Dots);
+    p.setPen(edge);
     p.setBrush(Body);
     p.drawPath(outline);
+    // In band widths: an end, the gap between bands, the gap before the bands set apart.
+    constexpr double End = 1.2, Gap = 0.7, Apart = 2.0;
+    const size_t n = label.bands.size();
+    const size_t apart = std::min(label.apart, n > 0 ? n - 1 : 0);
+    const size_t gaps = n > 0 ? n - 1 : 0;
+    const double units = 2 * End + double(n) + Gap * double(gaps) + (apart > 0 ? Apart - Gap : 0);
+    const double band = body.width() / units;
     // The bands follow the body's rounded ends.
     p.save();
     p.setClipPath(outline, Qt::IntersectClip);
-    const double slot = body.width() / double(2 * bands.size() + 1);
-    for (size_t i = 0; i < bands.size(); ++i) {
-        p.setBrush(colourOf(bands[i]));
-        p.drawRect(QRectF(body.left() + slot * double(2 * i + 1), body.top(), slot, body.height()));
+    double x = body.left() + End * band;
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0)
+            x += band * (apart > 0 && i == n - apart ? Apart : Gap);
+        const PrintColour &c = printColour(label.bands[i]);
+        p.setPen(c.edged ? edge : QPen(Qt::NoPen));
+        p.setBrush(c.colour);
+        p.drawRect(QRectF(x, body.top(), band, body.height()));
+        x += band;
     }
     p.restore();
+    p.setPen(edge);
     p.setBrush(Qt::NoBrush);
     p.drawPath(outline);
 }
 
-void drawLabel(QPainter &p, const LabelContent &label, const QRectF &edge, const QFont &font)
+// Where a label's parts go within its safe area, and the largest sizes of their text.
+struct Layout
+{
+    QRectF bands, value, colours, codes;
+    double valueMax = 12, lineMax = 8;
+};
+
+Layout layoutOf(const QRectF &inner)
+{
+    const double gap = 1.0 * Dots;
+    Layout l;
+    if (inner.height() < StripBelow * Dots) {
+        // A strip: the part beside three lines.
+        const double width = std::min(inner.width() * 0.4, inner.height() * 2.6);
+        l.bands =
+            QRectF(inner.left(), inner.top() + inner.height() * 0.15, width, inner.height() * 0.7);
+        const double x = inner.left() + width + gap;
+        const double line = inner.height() / 3;
+        const double w = inner.right() - x;
+        l.value = QRectF(x, inner.top(), w, line);
+        l.colours = QRectF(x, inner.top() + line, w, line);
+        l.codes = QRectF(x, inner.top() + 2 * line, w, line);
+        l.valueMax = 9;
+        l.lineMax = 7;
+        return l;
+    }
+    const double top = inner.height() * 0.46;
+    const double width = std::min(inner.width() * 0.5, top * 3.2);
+    l.bands = QRectF(inner.left(), inner.top(), width, top);
+    const double x = inner.left() + width + gap;
+    l.value = QRectF(x, inner.top(), inner.right() - x, top);
+    const double line = (inner.height() - top) / 2;
+    l.colours = QRectF(inner.left(), inner.top() + top, inner.width(), line);
+    l.codes = QRectF(inner.left(), inner.top() + top + line, inner.width(), line);
+    return l;
+}
+
+QRectF innerOf(const QRectF &edge)
 {
     const double safe = tavrel::LabelSafeDistance * Dots;
-    const QRectF inner = edge.adjusted(safe, safe, -safe, -safe);
+    return edge.adjusted(safe, safe, -safe, -safe);
+}
+
+void drawLabel(QPainter &p, const LabelContent &label, const QRectF &edge, const QFont &font,
+               double valueSize)
+{
+    const QRectF inner = innerOf(edge);
+    const Layout l = layoutOf(inner);
     p.save();
     p.setClipRect(inner);
     QFont bold = font;
     bold.setBold(true);
-    const auto text = [](const std::string &s) { return QString::fromStdString(s); };
-    const double gap = 1.0 * Dots;
-    if (inner.height() < StripBelow * Dots) {
-        const double width = std::min(inner.width() * 0.4, inner.height() * 2.6);
-        drawBands(
-            p,
-            QRectF(inner.left(), inner.top() + inner.height() * 0.15, width, inner.height() * 0.7),
-            label.bands);
-        const double x = inner.left() + width + gap;
-        const double line = inner.height() / 3;
-        const double w = inner.right() - x;
-        drawValue(p, QRectF(x, inner.top(), w, line), text(label.value), bold, 9);
-        drawLine(p, QRectF(x, inner.top() + line, w, line), text(label.colours), font, 7);
-        drawLine(p, QRectF(x, inner.top() + 2 * line, w, line), text(label.codes), font, 7);
-    } else {
-        const double top = inner.height() * 0.46;
-        const double width = std::min(inner.width() * 0.5, top * 3.2);
-        drawBands(p, QRectF(inner.left(), inner.top(), width, top), label.bands);
-        const double x = inner.left() + width + gap;
-        drawValue(p, QRectF(x, inner.top(), inner.right() - x, top), text(label.value), bold, 12);
-        const double line = (inner.height() - top) / 2;
-        drawLine(p, QRectF(inner.left(), inner.top() + top, inner.width(), line),
-                 text(label.colours), font, 8);
-        drawLine(p, QRectF(inner.left(), inner.top() + top + line, inner.width(), line),
-                 text(label.codes), font, 8);
-    }
+    drawBands(p, l.bands, label);
+    drawValue(p, l.value, QString::fromStdString(label.value), bold, valueSize);
+    drawColours(p, l.colours, label, font, l.lineMax);
+    drawLine(p, l.codes, QString::fromStdString(label.codes), font, l.lineMax);
     p.restore();
+}
+
+// One size for the value lines of a sheet: the one the longest value fits at.
+double sheetValueSize(const LabelJob &job, const QFont &font, QPaintDevice *device)
+{
+    const Layout l = layoutOf(innerOf(dots(0, 0, job.sheet.labelWidth, job.sheet.labelHeight)));
+    QFont bold = font;
+    bold.setBold(true);
+    double points = l.valueMax;
+    for (const LabelContent &label : job.labels) {
+        points = std::min(
+            points,
+            valuePoints(QString::fromStdString(label.value), bold, l.valueMax, l.value, device));
+    }
+    return points;
 }
 
 bool writePdf(const LabelJob &job, QIODevice &device, std::string &why)
@@ -184,6 +303,7 @@ bool writePdf(const LabelJob &job, QIODevice &device, std::string &why)
     p.setRenderHint(QPainter::Antialiasing);
     QFont font(labelFamily());
     font.setHintingPreference(QFont::PreferNoHinting);
+    const double valueSize = sheetValueSize(job, font, &writer);
     const int pages = tavrel::pageCount(job);
     int index = job.skip;
     for (int page = 0; page < pages; ++page) {
@@ -194,7 +314,7 @@ bool writePdf(const LabelJob &job, QIODevice &device, std::string &why)
             if (place.page != page)
                 break;
             const QRectF edge = dots(place.x, place.y, sheet.labelWidth, sheet.labelHeight);
-            drawLabel(p, job.labels[size_t(index - job.skip)], edge, font);
+            drawLabel(p, job.labels[size_t(index - job.skip)], edge, font, valueSize);
             if (job.outline) {
                 const double half = CutLineWidth / 2 * Dots;
                 p.setPen(QPen(CutLine, CutLineWidth * Dots));

@@ -18,7 +18,17 @@ std::string_view trimBlanks(std::string_view s)
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
+// Black to gold, in palette order.
+constexpr std::array<std::string_view, ColourCount> IecCodes {
+    "BK", "BN", "RD", "OG", "YE", "GN", "BU", "VT", "GY", "WH", "SR", "GD",
+};
+
 } // namespace
+
+std::string_view iecCode(Colour colour)
+{
+    return IecCodes[size_t(colour)];
+}
 
 std::string_view colourName(Colour colour, Language language)
 {

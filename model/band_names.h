@@ -18,6 +18,9 @@ namespace tavrel {
 /** A colour's name: "violet", "grey" in English; "violett", "grau" in German (UTF-8). */
 std::string_view colourName(Colour colour, Language language);
 
+/** The IEC 60757 code of a colour: "BK" for black to "SR" for silver and "GD" for gold. */
+std::string_view iecCode(Colour colour);
+
 /** What a band says before the user has chosen its colour: "not chosen", "nicht gewählt". */
 std::string_view notChosenText(Language language);
 

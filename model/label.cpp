@@ -23,13 +23,28 @@ LabelContent labelOf(const BandState &state, BandCountMode mode, Language langua
 {
     LabelContent label;
     const Bands bands = bandsOf(state, mode);
-    for (size_t i = 0; i < bands.count(); ++i) {
+    const std::optional<ExactOhms> ohms = exactResistance(state, mode);
+    // A zero-ohm link wears one black band and has no tolerance, whatever bands it was read from.
+    const bool link = ohms && ohms->significand == 0;
+    for (size_t i = 0; i < (link ? 1 : bands.count()); ++i) {
         const Colour c = bands.colours[i].value_or(Colour::Black);
-        label.bands.push_back(info(c).rgb);
+        label.bands.push_back(c);
         label.colours.append(i > 0 ? Between : "").append(colourName(c, language));
+        label.colourCodes.append(i > 0 ? Between : "").append(iecCode(c));
     }
-    label.value = valueLine(EvaluateResult(state, mode, decimalMark, thousandsMark), decimalMark);
-    if (const std::optional<ExactOhms> ohms = exactResistance(state, mode)) {
+    if (!link) {
+        for (const Row row : bands.rows())
+            label.apart += row == Row::Tolerance || row == Row::TempCo ? 1 : 0;
+    }
+    ResultTexts result = EvaluateResult(state, mode, decimalMark, thousandsMark);
+    if (link) {
+        result.ToleranceShown.clear();
+        result.TempCoShown.clear();
+    }
+    label.value = valueLine(result, decimalMark);
+    if (link)
+        label.value.append(", ").append(texts(language).whichPart.zeroOhm);
+    if (ohms) {
         for (const SmdCode &c : markingsOf(*ohms)) {
             label.codes.append(label.codes.empty() ? texts(language).smd.prefix : Between)
                 .append(c.code);

@@ -20,8 +20,10 @@ namespace tavrel {
 /** One label. */
 struct LabelContent
 {
-    std::vector<Rgb> bands; // top band first
+    std::vector<Colour> bands; // top band first
+    size_t apart = 0; // the last bands, tolerance and coefficient, stand apart at the reading end
     std::string colours; // "yellow · violet · red · gold"
+    std::string colourCodes; // "YE · VT · RD · GD", where the words do not fit
     std::string value; // "4.7 kΩ ±5 %", with ", 50 ppm/K" for 6 bands
     std::string codes; // "SMD 472 · 4701"; empty where no system writes the value
 

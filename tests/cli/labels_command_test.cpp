@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +12,38 @@ namespace tavrel::cli {
 namespace {
 
 using Args = std::vector<std::string_view>;
+
+// What a run of the command said, and whether it left x.pdf behind.
+struct Ran
+{
+    int status;
+    std::string out, err;
+};
+
+std::string readBack(std::FILE *file)
+{
+    std::string said(1024, '\0');
+    std::rewind(file);
+    said.resize(std::fread(said.data(), 1, said.size(), file));
+    std::fclose(file);
+    return said;
+}
+
+Ran ran(const Args &arguments)
+{
+    std::FILE *out = std::tmpfile();
+    std::FILE *err = std::tmpfile();
+    const int status = run(arguments, Settings {}, { stdin, out, err });
+    return { status, readBack(out), readBack(err) };
+}
+
+bool pdfWritten()
+{
+    std::FILE *written = std::fopen("x.pdf", "rb");
+    if (written)
+        std::fclose(written);
+    return written != nullptr;
+}
 
 // What a command line leaves for every command's reading, and the labels options taken out.
 TEST(LabelsCommand, TakesItsOwnOptions)
@@ -96,23 +129,40 @@ TEST(LabelsCommand, RefusesWrongUse)
     };
     for (const UsageCase &c : cases) {
         SCOPED_TRACE(c.message);
-        std::FILE *out = std::tmpfile();
-        std::FILE *err = std::tmpfile();
-        Settings settings;
-        EXPECT_EQ(run(c.arguments, settings, { stdin, out, err }), UsageFault);
-        std::string said(512, '\0');
-        std::rewind(err);
-        said.resize(std::fread(said.data(), 1, said.size(), err));
-        EXPECT_TRUE(said.starts_with(c.message)) << said;
-        EXPECT_TRUE(said.ends_with("Try \u201Ctavrel --help\u201D.\n")) << said;
-        EXPECT_EQ(std::ftell(out), 0);
-        std::fclose(out);
-        std::fclose(err);
+        const Ran r = ran(c.arguments);
+        EXPECT_EQ(r.status, UsageFault);
+        EXPECT_TRUE(r.err.starts_with(c.message)) << r.err;
+        EXPECT_TRUE(r.err.ends_with("Try \u201Ctavrel --help\u201D.\n")) << r.err;
+        EXPECT_EQ(r.out, "");
     }
-    std::FILE *written = std::fopen("x.pdf", "rb");
-    EXPECT_EQ(written, nullptr);
-    if (written)
-        std::fclose(written);
+    EXPECT_FALSE(pdfWritten());
+}
+
+// A misspelt colour, typed as one argument or apart, is refused as read refuses it, not as
+// no value; with every input refused, nothing is written.
+TEST(LabelsCommand, RefusesAMisspeltColourAsNoColour)
+{
+    struct ColourCase
+    {
+        Args arguments;
+        const char *report;
+    };
+    const ColourCase cases[] = {
+        { { "labels", "--json", "-o", "x.pdf", "brwn black red gold" },
+          "{\"input\":\"brwn black red gold\",\"error\":{\"code\":\"not_a_colour\","
+          "\"message\":\"\u201Cbrwn\u201D is not a colour; " },
+        { { "labels", "--json", "-o", "x.pdf", "yelow", "violet", "red", "gold" },
+          "{\"input\":\"yelow violet red gold\",\"error\":{\"code\":\"not_a_colour\","
+          "\"message\":\"\u201Cyelow\u201D is not a colour; " },
+    };
+    for (const ColourCase &c : cases) {
+        SCOPED_TRACE(c.report);
+        const Ran r = ran(c.arguments);
+        EXPECT_EQ(r.status, SomeRefused);
+        EXPECT_TRUE(r.out.starts_with(c.report)) << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    }
+    EXPECT_FALSE(pdfWritten());
 }
 
 } // namespace

@@ -29,12 +29,12 @@ SHEETS = {
     "tape12": ((64, 12), (1, 1), (64, 12), (0, 0), (64, 12)),
 }
 
-# The palette of the colour code as the window paints it.
+# The bands' colours as the labels print them (not the window's screen palette).
 COLOURS = {
-    "black": (0, 0, 0), "brown": (128, 0, 0), "red": (255, 0, 0), "orange": (255, 128, 0),
-    "yellow": (255, 255, 0), "green": (0, 255, 0), "blue": (0, 0, 255),
-    "violet": (255, 128, 255), "grey": (128, 128, 128), "white": (255, 255, 255),
-    "silver": (192, 192, 192), "gold": (214, 196, 33),
+    "black": (0, 0, 0), "brown": (122, 69, 24), "red": (210, 20, 20), "orange": (245, 128, 0),
+    "yellow": (255, 222, 0), "green": (0, 150, 60), "blue": (0, 85, 200),
+    "violet": (128, 48, 168), "grey": (128, 128, 128), "white": (255, 255, 255),
+    "silver": (192, 192, 192), "gold": (200, 160, 40),
 }
 
 BODY = (222, 204, 160)  # the part's beige between the bands
@@ -149,9 +149,14 @@ def check_nothing_outside(page, rects, inset, what):
 
 
 def band_colours(page, rect):
-    """The palette colours a label's drawing shows, left to right: along each row of the
-    label's upper half, the runs of at least 3 pixels of one palette colour on the part's
-    body; the row that shows most of them."""
+    """The palette colours a label's drawing shows, left to right."""
+    return [name for name, _, _ in band_runs(page, rect)]
+
+
+def band_runs(page, rect):
+    """The bands a label's drawing shows, left to right, as (colour, first x, last x): along
+    each row of the label's upper half, the runs of at least 3 pixels of one palette colour on
+    the part's body; the row that shows most of them."""
     x, y, w, h = rect
     best = []
     for py in range(int(y * MM), int((y + h / 2) * MM)):
@@ -161,20 +166,18 @@ def band_colours(page, rect):
         if not body:
             continue
         runs, current, length = [], None, 0
-        for px in range(body[0], body[-1] + 1):
-            rgb = page.at(px, py)
-            name = next((n for n, c in COLOURS.items()
-                         if all(abs(a - b) <= 3 for a, b in zip(rgb, c))), None)
+        for px in range(body[0], body[-1] + 2):
+            rgb = page.at(px, py) if px <= body[-1] else None
+            name = rgb and next((n for n, c in COLOURS.items()
+                                 if all(abs(a - b) <= 3 for a, b in zip(rgb, c))), None)
             if name in ("white", "grey"):  # the paper and the leads
                 name = None
             if name == current:
                 length += 1
                 continue
             if current and length >= 3:
-                runs.append(current)
+                runs.append((current, px - length, px - 1))
             current, length = name, 1
-        if current and length >= 3:
-            runs.append(current)
         if len(runs) > len(best):
             best = runs
     return best
@@ -201,6 +204,11 @@ def test_l7157_sheet(directory):
               f"{what}: label 1 shows {band_colours(page, places[0][1])}")
         check(band_colours(page, places[1][1]) == ["brown", "black", "orange", "brown"],
               f"{what}: label 2 shows {band_colours(page, places[1][1])}")
+        # The tolerance band stands apart, so the end to read from shows.
+        runs = band_runs(page, places[0][1])
+        gaps = [b[1] - a[2] for a, b in zip(runs, runs[1:])]
+        check(len(gaps) == 3 and gaps[-1] > 1.5 * max(gaps[:-1]),
+              f"{what}: gaps between label 1's bands {gaps}")
         text = text_of(pdf)
         for expected in (words, value, "SMD 472 · 4701", "SMD 103 · 1002 · 01C"):
             check(expected in text, f"{what}: no {expected!r} in the page's text")

@@ -175,6 +175,8 @@ TEST(Label, ShowsColoursValueAndCodes)
         const char *colours;
         const char *value;
         const char *codes;
+        size_t bandCount;
+        size_t apart; // bands at the reading end
     };
     using C = Colour;
     const BandSetting fourBands { { C::Yellow, C::Violet }, C::Red, FourBands, C::Gold, {} };
@@ -182,14 +184,19 @@ TEST(Label, ShowsColoursValueAndCodes)
         { C::Brown, C::Black, C::Black }, C::Red, SixBands, C::Brown, C::Red
     };
     const BandSetting threeBands { { C::Red, C::Red }, C::Gold, ThreeBands, {}, {} };
+    // A zero-ohm link, however its bands were given, wears one black band and no tolerance.
+    const BandSetting threeBlack { { C::Black, C::Black }, C::Black, ThreeBands, {}, {} };
+    const BandSetting fourBlack { { C::Black, C::Black }, C::Black, FourBands, C::Gold, {} };
     const LabelCase cases[] = {
         { fourBands, Language::English, "yellow · violet · red · gold", "4.7 kΩ ±5 %",
-          "SMD 472 · 4701" },
+          "SMD 472 · 4701", 4, 1 },
         { fourBands, Language::German, "gelb · violett · rot · gold", "4,7 kΩ ±5 %",
-          "SMD 472 · 4701" },
+          "SMD 472 · 4701", 4, 1 },
         { sixBands, Language::English, "brown · black · black · red · brown · red",
-          "10 kΩ ±1 %, 50 ppm/K", "SMD 103 · 1002 · 01C" },
-        { threeBands, Language::German, "rot · rot · gold", "2,2 Ω ±20 %", "SMD 2R2 · 2R20" },
+          "10 kΩ ±1 %, 50 ppm/K", "SMD 103 · 1002 · 01C", 6, 2 },
+        { threeBands, Language::German, "rot · rot · gold", "2,2 Ω ±20 %", "SMD 2R2 · 2R20", 3, 0 },
+        { threeBlack, Language::English, "black", "0 Ω, zero-ohm link", "SMD 000 · 0000", 1, 0 },
+        { fourBlack, Language::German, "schwarz", "0 Ω, Null-Ohm-Brücke", "SMD 000 · 0000", 1, 0 },
     };
     for (const LabelCase &c : cases) {
         SCOPED_TRACE(c.colours);
@@ -199,9 +206,13 @@ TEST(Label, ShowsColoursValueAndCodes)
         EXPECT_EQ(label.colours, c.colours);
         EXPECT_EQ(label.value, c.value);
         EXPECT_EQ(label.codes, c.codes);
-        ASSERT_EQ(label.bands.size(), size_t(info(c.bands.bandCountMode).bands));
-        EXPECT_EQ(label.bands.front(), info(c.bands.digits[0]).rgb);
+        ASSERT_EQ(label.bands.size(), c.bandCount);
+        EXPECT_EQ(label.bands.front(), c.bands.digits[0]);
+        EXPECT_EQ(label.apart, c.apart);
     }
+    // The codes in place of the words where the words would be too small, in any language.
+    EXPECT_EQ(labelOf(stateOf(sixBands), SixBands, Language::German, ",", "").colourCodes,
+              "BN · BK · BK · RD · BN · RD");
 }
 
 TEST(Label, PagesCountSkippedLabels)
