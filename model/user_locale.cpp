@@ -127,9 +127,6 @@ std::string_view localeNameFor(const char *category, EnvironmentLookup lookup)
 NumberMarks numberMarksOf(std::string_view localeName)
 {
     const std::string_view base = baseOf(localeName);
-    // The C locale groups no thousands: "2128 x", never a comma it does not have.
-    if (base.empty() || base == "C" || base == "POSIX")
-        return { Point, {} };
     const std::string_view language = base.substr(0, base.find('_'));
     const auto find = [](std::string_view key) {
         return std::find_if(MarksTable.begin(), MarksTable.end(),

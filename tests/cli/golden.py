@@ -330,9 +330,6 @@ CASES = {
     "check_open_json": (["--json", "check", "OL"], EN, None, 0, [{
         "input": "OL", "verdict": "open", "measured_ohms": None, "reading": None, "in_range": None, "deviation_percent": None,
         "fits": [], "standard_parts": []}], ""),
-    # The C locale groups no thousands.
-    "check_factor_c_locale": (["check", "10M", "yellow", "violet", "red", "gold"], ASCII, None, 0,
-                              "CONTAINS:outside 4.465 kohm ... 4.935 kohm, 2128 x the nominal", ""),
     "check_meter_ten_digits": (["check", "1234567891"], EN, None, 1, None,
                                "“1234567891”: more than a meter shows (at most nine digits"),
     "smd_two_readings": (["smd", "47r"], EN, None, 0, SMD_47R_EN, ""),

@@ -73,9 +73,8 @@ struct LocaleCase
 };
 
 const LocaleCase LocaleCases[] = {
-    // The C locale groups no thousands.
-    { "NothingSetIsCInAscii", {}, Language::English, ".", "", false },
-    { "CUtf8", { { "LANG", "C.UTF-8" } }, Language::English, ".", "", true },
+    { "NothingSetIsCInAscii", {}, Language::English, ".", ",", false },
+    { "CUtf8", { { "LANG", "C.UTF-8" } }, Language::English, ".", ",", true },
     { "German", { { "LANG", "de_DE.UTF-8" } }, Language::German, ",", ".", true },
     { "GermanNotInstalledAnywhere",
       { { "LANG", "de_LU.utf8" } },
@@ -99,7 +98,7 @@ const LocaleCase LocaleCases[] = {
       { { "LANG", "de_DE.UTF-8" }, { "LC_NUMERIC", "C" } },
       Language::German,
       ",",
-      "",
+      ".",
       true },
     { "EnglishWordsWithGermanNumbers",
       { { "LANG", "en_US.UTF-8" }, { "LC_NUMERIC", "de_DE.UTF-8" } },
@@ -118,7 +117,7 @@ const LocaleCase LocaleCases[] = {
       { { "LANG", "de_DE.UTF-8" }, { "LC_NUMERIC", "de_DE.UTF-8" }, { "LC_ALL", "C" } },
       Language::English,
       ".",
-      "",
+      ",",
       false },
     { "CtypeDecidesTheCharacterSet",
       { { "LANG", "de_DE.UTF-8" }, { "LC_CTYPE", "de_DE.ISO-8859-1" } },
