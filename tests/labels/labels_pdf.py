@@ -202,7 +202,8 @@ def test_l7157_sheet(directory):
         check_nothing_outside(page, labels_of("L7157"), 0, what)
         check(band_colours(page, places[0][1]) == ["yellow", "violet", "red", "gold"],
               f"{what}: label 1 shows {band_colours(page, places[0][1])}")
-        check(band_colours(page, places[1][1]) == ["brown", "black", "orange", "brown"],
+        # A part of ±1 % is a 5-band part.
+        check(band_colours(page, places[1][1]) == ["brown", "black", "black", "red", "brown"],
               f"{what}: label 2 shows {band_colours(page, places[1][1])}")
         # The tolerance band stands apart, so the end to read from shows.
         runs = band_runs(page, places[0][1])
