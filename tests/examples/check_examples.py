@@ -3,7 +3,10 @@
 """Every example a user reads prints what the program prints: each example block of the README,
 both man pages and the help pages of both languages is run, and its lines compared.
 
-    check_examples.py <tavrel> <window_lines> <source dir>
+    check_examples.py <tavrel> <window_lines> <source dir> [--without-labels]
+
+--without-labels: the build has no labels module (the model alone), so the labels command's
+examples are left out, and counted as such.
 
 How an example is marked, so that this test finds it (an unmarked <pre> or a <tt> broken into
 lines in a help page is refused, so that no example escapes the test):
@@ -237,11 +240,17 @@ def trimmed(lines):
     return lines
 
 
-def check(example, tavrel, window_lines):
+def is_labels(what):
+    return re.search(r"\btavrel\s+labels\b", what) is not None
+
+
+def check(example, tavrel, window_lines, labels=True):
     failures = []
     env = environment(example.language)
     for what, expected, at in example.steps:
         where = f"{example.document}:{at}"
+        if not labels and is_labels(what):
+            continue
         if example.kind == "terminal":
             actual = run_terminal(what, tavrel, env, where)
         else:
@@ -274,23 +283,26 @@ def collect(source):
 
 
 def main():
-    if len(sys.argv) != 4:
+    labels = sys.argv[4:] != ["--without-labels"]
+    if len(sys.argv) not in (4, 5) or (len(sys.argv) == 5 and labels):
         print(__doc__, file=sys.stderr)
         return 2
     # Absolute: the commands run in a scratch directory of their own.
-    tavrel, window_lines, source = (os.path.abspath(a) for a in sys.argv[1:])
+    tavrel, window_lines, source = (os.path.abspath(a) for a in sys.argv[1:4])
     try:
         examples = collect(source)
         failures = []
         for example in examples:
-            failures += check(example, tavrel, window_lines)
+            failures += check(example, tavrel, window_lines, labels)
     except ValueError as error:
         print(f"FAIL {error}")
         return 1
     for failure in failures:
         print(f"FAIL {failure}")
     steps = sum(len(e.steps) for e in examples)
-    print(f"{len(examples)} example blocks, {steps} inputs, {len(failures)} wrong")
+    left_out = "" if labels else \
+        f", {sum(is_labels(w) for e in examples for w, _, _ in e.steps)} labels inputs left out"
+    print(f"{len(examples)} example blocks, {steps} inputs, {len(failures)} wrong{left_out}")
     return 1 if failures else 0
 
 
