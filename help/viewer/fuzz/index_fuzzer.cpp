@@ -5,6 +5,7 @@
 #include "help/viewer/keyword_index.h"
 #include "help/viewer/text_decode.h"
 #include "help/viewer/topic_text.h"
+#include "model/utf8.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,15 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::set<std::string_view> seen;
     for (const tavrel::IndexKeyword &k : keywords) {
         if (k.keyword.empty() || k.topics.empty() || k.topics.size() > limits.maxTopics ||
-            !tavrel::isUtf8(k.keyword) || !seen.insert(k.keyword).second)
+            !tavrel::utf8::isValid(k.keyword) || !seen.insert(k.keyword).second)
             __builtin_trap();
         for (const tavrel::SitemapTopic &t : k.topics) {
-            if (t.local.empty() || !tavrel::isUtf8(t.local) || !tavrel::isUtf8(t.title))
+            if (t.local.empty() || !tavrel::utf8::isValid(t.local) ||
+                !tavrel::utf8::isValid(t.title))
                 __builtin_trap();
         }
     }
     const tavrel::TopicText page = tavrel::topicText(text);
-    if (!tavrel::isUtf8(page.title) || !tavrel::isUtf8(page.text) || page.text.size() > text.size())
+    if (!tavrel::utf8::isValid(page.title) || !tavrel::utf8::isValid(page.text) ||
+        page.text.size() > text.size())
         __builtin_trap();
     return 0;
 }
