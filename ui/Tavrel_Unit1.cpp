@@ -569,6 +569,14 @@ void TForm1::enterMeasurement(MeterReading measured)
         std::move(choices), QRect(Panel3->mapToGlobal(QPoint(0, 0)), Panel3->size()));
 }
 
+// The value field ends an open measurement through the window: closed here, while the window
+// is whole, rather than as its widgets are torn down beneath it.
+TForm1::~TForm1()
+{
+    if (m_valueEntry)
+        m_valueEntry->close();
+}
+
 void TForm1::endMeasurement()
 {
     if (m_measurementPopup)

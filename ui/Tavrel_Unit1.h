@@ -75,6 +75,7 @@ class TForm1 : public platform::Form, public BandWindow
     Q_OBJECT
 public:
     TForm1();
+    ~TForm1() override;
 
     QWidget *widget() override { return this; }
     Label *swatch(Row row, Colour colour) const override;
