@@ -212,10 +212,10 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
             help = true;
         } else if (c == 'V') {
             version = true;
-        } else if (const OptionSpec *spec = optionOf(c)) {
-            given.push_back(spec);
+        } else if (const OptionSpec *row = optionOf(c)) {
+            given.push_back(row);
             if (std::optional<UsageError> wrong =
-                    spec->apply(line, ::optarg ? std::string_view(::optarg) : std::string_view());
+                    row->apply(line, ::optarg ? std::string_view(::optarg) : std::string_view());
                 wrong && !error)
                 error = std::move(wrong);
         } else if (c == ':' && !error) {
@@ -262,9 +262,9 @@ std::variant<CommandLine, UsageError> parseCommandLine(std::span<const std::stri
     const std::span<const std::string_view> inputs = std::span(operands).subspan(1);
     if (inputs.empty())
         return UsageError { UsageProblem::MissingInput, std::string(command) };
-    for (const OptionSpec *spec : given) {
-        if (spec->fitsCommand) {
-            if (std::optional<UsageError> wrong = spec->fitsCommand(line))
+    for (const OptionSpec *row : given) {
+        if (row->fitsCommand) {
+            if (std::optional<UsageError> wrong = row->fitsCommand(line))
                 return *wrong;
         }
     }
